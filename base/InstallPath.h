@@ -8,8 +8,8 @@
 // backslashes removed. The same folder written in any of these ways gives the same text.
 std::wstring normalizePath(const std::wstring& path);
 
-// An absolute folder on an existing drive ("X:\\" first) whose inner elements are not blank and
-// whose part after the drive holds none of / : * ? " < > |.
+// An absolute folder on an existing drive ("X:\\" first) whose inner elements are not blank,
+// no element ending in a dot ("." or ".."), and whose part after the drive holds none of / : * ? " < > |.
 bool isValidInstallPath(const std::wstring& path);
 
 // Free space available to the caller on the drive named by the first three characters of path,
