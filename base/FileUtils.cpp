@@ -37,10 +37,23 @@ bool isReparsePoint(unsigned long attributes) {
   return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
 }
 
+bool systemRemovesLinksItself() {
+  static const bool removes =
+      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") == nullptr;
+  return removes;
+}
+
+bool removeLink(const std::wstring& path) {
+  if (!systemRemovesLinksItself()) return false;
+  return RemoveDirectoryW(path.c_str()) != FALSE;
+}
+
 void removeTreeEntry(const std::wstring& path, unsigned long attributes) {
-  if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-    if (!isReparsePoint(attributes)) deleteDirContents(path);
-    RemoveDirectoryW(path.c_str());  // for a junction or directory link: the link only
+  if (isReparsePoint(attributes) && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    removeLink(path);
+  } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+    deleteDirContents(path);
+    RemoveDirectoryW(path.c_str());
   } else {
     if (attributes & FILE_ATTRIBUTE_READONLY)
       SetFileAttributesW(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);

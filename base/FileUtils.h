@@ -13,6 +13,15 @@ void deleteDirContents(const std::wstring& folder);
 // True for a folder entry that is a junction or symbolic link (a reparse point).
 bool isReparsePoint(unsigned long attributes);
 
+// True where removing a directory link removes the link itself. Windows does; Wine shows a
+// link made on the host as a directory link but applies removal and renaming to the folder it
+// points to (an empty one is deleted, a renamed one moves), so there a link is never touched.
+bool systemRemovesLinksItself();
+
+// Removes the directory link at path itself, never what it points to; false when the link
+// stays (also where the system cannot remove a link without touching its target).
+bool removeLink(const std::wstring& path);
+
 // Removes one directory entry found while walking a tree: a link itself (never its target),
 // a plain folder after its contents, or a file.
 void removeTreeEntry(const std::wstring& path, unsigned long attributes);

@@ -56,7 +56,7 @@ std::wstring errorText(int number) {
 
 }  // namespace
 
-bool XmlDocument::load(const std::wstring& path) {
+bool XmlDocument::load(const std::wstring& path, size_t maxBytes) {
   FILE* file = _wfopen(path.c_str(), L"rb");
   if (!file) {
     const int number = errno;
@@ -64,11 +64,25 @@ bool XmlDocument::load(const std::wstring& path) {
     result_ = errorText(number);
     return false;
   }
+  // Read in pieces up to one byte past the bound: a file's stated size says nothing about a
+  // device or a file that keeps growing.
   std::string bytes;
   char buffer[65536];
   size_t got = 0;
-  while ((got = fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
+  bool tooLarge = false;
+  while (!tooLarge && (got = fread(buffer, 1, sizeof buffer, file)) > 0) {
+    if (got > maxBytes - bytes.size()) {
+      tooLarge = true;
+      break;
+    }
+    bytes.append(buffer, got);
+  }
   fclose(file);
+  if (tooLarge) {
+    setText(std::wstring());
+    result_ = formatWide(L"the file is larger than %u bytes", static_cast<unsigned>(maxBytes));
+    return false;
+  }
   std::wstring text = decodeUtf8Lenient(bytes.data(), bytes.size());
   std::wstring report = formatWide(L"%s%d bytes to %d wide chars", L"",
                                    static_cast<int>(bytes.size()), static_cast<int>(text.size()));

@@ -17,8 +17,9 @@ class XmlDocument {
   XmlDocument& operator=(const XmlDocument&) = delete;
 
   // Reads, decodes and indexes the file; true when it is well formed (exactly one top-level
-  // element and nothing ill formed). The result text tells what happened either way.
-  bool load(const std::wstring& path);
+  // element and nothing ill formed). The result text tells what happened either way. A file of
+  // more than maxBytes is not read (false, and the result says so).
+  bool load(const std::wstring& path, size_t maxBytes = SIZE_MAX);
   // Indexes text already in memory, with the same rules (the result gets no byte count).
   bool setText(std::wstring text);
 

@@ -1,12 +1,10 @@
 #include "setup/InstallDataFolders.h"
 
-#include "setup/extract/ArchiveResource.h"
-
 #include "base/DataFolders.h"
 #include "base/LogFile.h"
 #include "base/WideFormat.h"
-#include "base/XmlDocument.h"
-#include "setup/ProductNames.h"
+#include "base/LauncherFile.h"
+#include "base/ProductNames.h"
 #include "setup/extract/ArchiveResource.h"
 
 #include <shlwapi.h>
@@ -41,27 +39,20 @@ bool hasEnoughSpace(double freeMB, uint64_t requiredMB) {
   return freeMB >= static_cast<double>(requiredMB);
 }
 
-bool isPlainRelativeFolder(const std::wstring& name) {
-  if (name.empty() || name.find_first_of(L"\\/:*?\"<>|") != std::wstring::npos) return false;
-  // The system drops trailing dots and blanks of a path element, so "..." or "x." would name
-  // the install folder itself or another folder than the one written.
-  return name.back() != L'.' && name.back() != L' ';
-}
-
 std::vector<std::wstring> launcherVersionFolders(const std::wstring& installDir) {
   std::vector<std::wstring> folders;
-  XmlDocument doc;
-  // Malformed files give no list, even if parts of them parsed.
-  if (!doc.load(installDir + L"\\" + product::kLauncherXml)) return folders;
-  if (!doc.findElem(L"LauncherInfo") || !doc.intoElem()) return folders;
-  while (doc.findElem(L"VersionInfo")) {
-    std::wstring name = doc.getAttrib(L"zeloPath");
-    if (!isPlainRelativeFolder(name)) {
+  std::wstring problem;
+  const std::vector<LauncherEntry> entries = readLauncherEntries(installDir, &problem);
+  if (!problem.empty())
+    writeLog(L"ZeloSetupCore::cleanUpFile, %s not used: %s", product::kLauncherXml,
+             problem.c_str());
+  for (const LauncherEntry& entry : entries) {
+    if (!entry.plain) {
       writeLog(L"ZeloSetupCore::cleanUpFile, skip version folder \"%s\": not a folder inside %s",
-               name.c_str(), installDir.c_str());
+               entry.zeloPath.c_str(), installDir.c_str());
       continue;
     }
-    std::wstring folder = installDir + L"\\" + name;
+    std::wstring folder = installDir + L"\\" + entry.zeloPath;
     if (PathFileExistsW(folder.c_str())) folders.push_back(folder);
   }
   return folders;

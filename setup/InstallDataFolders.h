@@ -25,11 +25,7 @@ std::wstring freeSpaceText(double freeMB);
 // The wizard goes on only when the drive has at least the required space.
 bool hasEnoughSpace(double freeMB, uint64_t requiredMB);
 
-// A "zeloPath" that names a folder directly below the install folder: one plain name, without
-// separators, drive or colon, not ending in a dot or blank (which rules out "." and "..").
-bool isPlainRelativeFolder(const std::wstring& name);
-
 // The existing version folders that D's Launcher.xml names, as D + "\\" + "zeloPath". An
-// unreadable or malformed file gives none; a "zeloPath" that could point outside D is skipped
+// unreadable, oversized or malformed file gives none (logged); a "zeloPath" that could point outside D is skipped
 // and logged.
 std::vector<std::wstring> launcherVersionFolders(const std::wstring& installDir);

@@ -3,7 +3,7 @@
 #include "base/SpecialFolders.h"
 #include "base/TextConvert.h"
 #include "base/WinHandles.h"
-#include "setup/ProductNames.h"
+#include "base/ProductNames.h"
 
 #include <shlobj.h>
 #include <shlwapi.h>

@@ -2,7 +2,7 @@
 
 #include "base/LogFile.h"
 #include "base/WinHandles.h"
-#include "setup/ProductNames.h"
+#include "base/ProductNames.h"
 
 bool setRegString(HKEY key, const wchar_t* name, const std::wstring& value) {
   const DWORD bytes = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));

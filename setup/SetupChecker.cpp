@@ -2,7 +2,7 @@
 
 #include "base/LogFile.h"
 #include "setup/ISetupNotify.h"
-#include "setup/ProductNames.h"
+#include "base/ProductNames.h"
 
 SetupChecker::~SetupChecker() {
   stop();

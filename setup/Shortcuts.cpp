@@ -2,8 +2,8 @@
 
 #include "base/LogFile.h"
 #include "base/WinHandles.h"
-#include "setup/ProductNames.h"
-#include "setup/ShellLink.h"
+#include "base/ProductNames.h"
+#include "base/ShellLink.h"
 
 #include <shlobj.h>
 #include <shlwapi.h>

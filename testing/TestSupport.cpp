@@ -1,8 +1,9 @@
-#include "TestSupport.h"
+#include "testing/TestSupport.h"
 
 #include "base/FileUtils.h"
 #include "base/LogFile.h"
 #include "base/WideFormat.h"
+#include "testing/DirectoryLink.h"
 
 #include <shlobj.h>
 
@@ -71,8 +72,29 @@ std::wstring readUtf16File(const std::wstring& path) {
   return std::wstring(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / 2);
 }
 
+// Links go first, by the way that also removes a host link under Wine; the rest as the programs
+// remove trees.
 void removeTree(const std::wstring& path) {
   DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return;
+  if (isReparsePoint(attributes)) {
+    removeDirectoryLink(path);
+  } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+    WIN32_FIND_DATAW entry;
+    HANDLE find = FindFirstFileW((path + L"\\*").c_str(), &entry);
+    if (find != INVALID_HANDLE_VALUE) {
+      do {
+        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+            wcscmp(entry.cFileName, L".") != 0 && wcscmp(entry.cFileName, L"..") != 0)
+          removeDirectoryLink(path + L"\\" + entry.cFileName);
+        else if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+                 wcscmp(entry.cFileName, L".") != 0 && wcscmp(entry.cFileName, L"..") != 0)
+          removeTree(path + L"\\" + entry.cFileName);
+      } while (FindNextFileW(find, &entry));
+      FindClose(find);
+    }
+  }
+  attributes = GetFileAttributesW(path.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES) removeTreeEntry(path, attributes);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uninstall/FolderIdentity.h"
+#include "base/FolderIdentity.h"
 #include "uninstall/UninstallPaths.h"
 
 #include <string>
@@ -15,9 +15,9 @@
 // host's files), a drive or share root, the Windows folder, a Program Files root, the user's
 // profile, a special folder of the shell, any folder that holds one of these, the uninstaller's
 // relocation folder with everything in and above it, a folder that holds the running
-// uninstaller, a link, and a folder with neither "Uninstall.exe" nor the version folder
-// "8.22.0.2" directly inside. Folders are compared as folders (volume and file index), not
-// only as written, so another spelling of a refused folder is refused as well.
+// uninstaller, a link, and a folder that is not plainly an installation (no registry entry names
+// it and it does not hold the product's marks). Folders are compared as folders (volume and
+// file index), not only as written, so another spelling of a refused folder is refused as well.
 std::wstring removalRefusal(const std::wstring& installPath, const UninstallPaths& paths);
 
 // The same kind of phrase for the moment just before the tree goes, after the companion

@@ -117,8 +117,12 @@ void ZeloFileCleaner::_deleteDirectory(const std::wstring& folder) {
     const std::wstring path = folder + L"\\" + entry.cFileName;
     if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
       // A junction or directory link goes as a link; what it points to is not ours.
-      if (!isReparsePoint(entry.dwFileAttributes)) _deleteDirectory(path);
-      RemoveDirectoryW(path.c_str());
+      if (!isReparsePoint(entry.dwFileAttributes)) {
+        _deleteDirectory(path);
+        RemoveDirectoryW(path.c_str());
+      } else if (!removeLink(path)) {
+        writeLog(L"ZeloFileCleaner::_deleteDirectory, link %s left in place.", path.c_str());
+      }
       continue;
     }
     if (DeleteFileW(path.c_str()))

@@ -1,5 +1,6 @@
 #include "base/FileUtils.h"
 
+#include "testing/DirectoryLink.h"
 #include "testing/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -99,11 +100,15 @@ TEST(DeleteDirContents, NeverFollowsADirectoryLink) {
   writeText(outside / L"precious.txt", "keep");
   std::wstring link = dir / L"link";
   // NOTE: Wine 8 answers TRUE here without making a link; only a link that exists counts.
-  CreateSymbolicLinkW(link.c_str(), outside.path().c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY);
+  zelotest::makeDirectoryLink(link, outside.path());
   const DWORD attributes = GetFileAttributesW(link.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES || !isReparsePoint(attributes))
     GTEST_SKIP() << "directory links cannot be made here";
+  // An empty folder behind a link is the user's as well.
+  TempFolder emptyOutside(L"outside");
+  ASSERT_TRUE(zelotest::makeDirectoryLink(dir / L"toEmpty", emptyOutside.path()));
   deleteDirContents(dir.path());
-  EXPECT_FALSE(pathExists(link));
+  EXPECT_EQ(pathExists(link), !systemRemovesLinksItself());
   EXPECT_EQ(readText(outside / L"precious.txt"), "keep");
+  EXPECT_TRUE(pathExists(emptyOutside.path()));
 }

@@ -4,6 +4,7 @@
 #include "setup/InstallDataFolders.h"
 #include "setup/ZeloSetupCore.h"
 #include "setup/tests/SetupFakes.h"
+#include "testing/DirectoryLink.h"
 #include "testing/TestSupport.h"
 
 #include <shlobj.h>
@@ -129,14 +130,14 @@ TEST_F(InstallCleanUpTest, HostileZeloPathNeverLeavesTheInstallFolder) {
 TEST_F(InstallCleanUpTest, VersionFolderThatIsALinkGoesAsALink) {
   const std::wstring link = install_ + L"\\linked";
   // NOTE: Wine 8 answers TRUE here without making a link; only a link that exists counts.
-  CreateSymbolicLinkW(link.c_str(), elsewhere_.path().c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY);
+  zelotest::makeDirectoryLink(link, elsewhere_.path());
   const DWORD attributes = GetFileAttributesW(link.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES || !isReparsePoint(attributes))
     GTEST_SKIP() << "directory links cannot be made here";
   ASSERT_TRUE(zelotest::writeTextFile(install_ + L"\\Launcher.xml",
                                       "<LauncherInfo>" + versionLine(L"linked") + "</LauncherInfo>"));
   cleanUp();
-  EXPECT_FALSE(pathExists(link));
+  EXPECT_EQ(pathExists(link), !systemRemovesLinksItself());
   expectOutsideUntouched();
 }
 

@@ -1,4 +1,5 @@
 #include "setup/InstallDataFolders.h"
+#include "base/LauncherFile.h"
 
 #include "base/DataFolders.h"
 #include "base/SpecialFolders.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/SpecialFolders.h"
-#include "setup/ProductNames.h"
+#include "base/ProductNames.h"
 
 #include <shlobj.h>
 #include <windows.h>

@@ -1,7 +1,7 @@
 // ZeloSetup.exe started as a real process: each silent outcome as its exit code.
 #include "base/DataFolders.h"
 #include "base/SpecialFolders.h"
-#include "setup/ProductNames.h"
+#include "base/ProductNames.h"
 #include "setup/tests/InstallTraces.h"
 #include "setup/tests/RegistryFixture.h"
 #include "testing/TestSupport.h"

@@ -1,6 +1,8 @@
 #include "uninstall/ZeloFileCleaner.h"
 
 #include "base/DataFolders.h"
+#include "base/FileUtils.h"
+#include "testing/DirectoryLink.h"
 #include "testing/TestSupport.h"
 #include "base/WinHandles.h"
 #include "uninstall/ProcessImages.h"
@@ -117,10 +119,11 @@ TEST_F(FileCleanerTest, RemovalNeverDescendsIntoALinkedFolder) {
   zelotest::TempFolder outside(L"outside");
   zelotest::writeTextFile(outside / L"precious.txt", "keep");
   const std::wstring link = install.folder() + L"\\res\\linked";
-  CreateSymbolicLinkW(link.c_str(), outside.path().c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY);
+  zelotest::makeDirectoryLink(link, outside.path());
   if (!uninstalltest::isDirectoryLink(link)) GTEST_SKIP() << "no directory links here";
   removeThrough(L"-silencedelete -path \"" + install.folder() + L"\"");
-  EXPECT_FALSE(zelotest::pathExists(install.folder()));
+  // Where the system cannot remove the link alone, the link and its folder stay.
+  EXPECT_EQ(zelotest::pathExists(install.folder()), !systemRemovesLinksItself());
   EXPECT_TRUE(zelotest::pathExists(outside / L"precious.txt"));
 }
 

@@ -1,11 +1,15 @@
 #include "uninstall/RemovalGuard.h"
 
 #include "base/SpecialFolders.h"
+#include "testing/DirectoryLink.h"
 #include "testing/TestSupport.h"
 #include "uninstall/ZeloFileCleaner.h"
 #include "uninstall/ZeloUninstallListener.h"
 #include "uninstall/tests/UninstallFixtures.h"
 
+#include <windows.h>
+
+#include <knownfolders.h>
 #include <shlobj.h>
 
 #include <gtest/gtest.h>
@@ -32,7 +36,7 @@ constexpr wchar_t kProtected[] = L"it is or holds a folder of the system or the 
 constexpr wchar_t kColon[] = L"it holds a colon after the drive letter";
 constexpr wchar_t kRelocation[] = L"it is, holds or lies in the uninstaller's relocation folder";
 constexpr wchar_t kRunningUninstaller[] = L"it holds the running uninstaller";
-constexpr wchar_t kNoMarks[] = L"it holds neither Uninstall.exe nor 8.22.0.2";
+constexpr wchar_t kNoMarks[] = L"no registry entry names it and it holds no marks of the product";
 
 class RemovalGuard : public uninstalltest::UninstallTest {};
 
@@ -75,7 +79,43 @@ TEST_F(RemovalGuard, AcceptsBothInstallationLayouts) {
   zelotest::TempFolder current(L"current");  // as this system's installer lays it out
   zelotest::writeTextFile(current / L"Uninstall.exe", "x");
   zelotest::writeTextFile(current / L"OrviZelo.exe", "x");
+  CreateDirectoryW((current / L"1.1.6.0").c_str(), nullptr);
+  zelotest::writeTextFile(current / L"Launcher.xml",
+                          "<?xml version=\"1.0\"?>\n<LauncherInfo>\n    <VersionInfo No=\"1.1.6.0\" "
+                          "zeloPath=\"1.1.6.0\" Enable=\"1\" First=\"0\" Index=\"1\"/>\n"
+                          "</LauncherInfo>\n");
   EXPECT_EQ(removalRefusal(current.path() + L"\\", paths()), L"");
+}
+
+// The registry's word is enough: a folder the installer recorded may be removed even when its
+// marks are gone, and any other spelling of it is the same folder.
+TEST_F(RemovalGuard, AcceptsTheFolderTheRegistryNames) {
+  zelotest::TempFolder named(L"named");
+  zelotest::writeTextFile(named / L"Uninstall.exe", "x");
+  EXPECT_EQ(removalRefusal(named.path() + L"\\", paths()), kNoMarks);
+  // The older generation's key: the installer's own key belongs to the installers that other
+  // test programs run at the same time.
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyW(HKEY_CURRENT_USER, uninstalltest::kProductKey, &key), ERROR_SUCCESS);
+  std::wstring upper = named.path() + L"\\";
+  CharUpperBuffW(&upper[0], static_cast<DWORD>(upper.size()));
+  RegSetValueExW(key, L"InstallDir", 0, REG_SZ, reinterpret_cast<const BYTE*>(upper.c_str()),
+                 static_cast<DWORD>(upper.size() * sizeof(wchar_t)));
+  EXPECT_EQ(removalRefusal(named.path() + L"\\", paths()), L"");
+  RegCloseKey(key);
+  RegDeleteTreeW(HKEY_CURRENT_USER, uninstalltest::kProductKey);
+}
+
+// Downloads, Saved Games and Links have no CSIDL: the known-folder interface names them.
+TEST_F(RemovalGuard, RefusesTheKnownFoldersWithoutCsidl) {
+  for (const KNOWNFOLDERID* id : {&FOLDERID_Downloads, &FOLDERID_SavedGames, &FOLDERID_Links}) {
+    PWSTR path = nullptr;
+    ASSERT_TRUE(SUCCEEDED(SHGetKnownFolderPath(*id, KF_FLAG_DONT_VERIFY, nullptr, &path)));
+    const std::wstring folder = path;
+    CoTaskMemFree(path);
+    SHCreateDirectoryExW(nullptr, folder.c_str(), nullptr);
+    EXPECT_EQ(removalRefusal(folder + L"\\", paths()), kProtected) << folder;
+  }
 }
 
 // The test program's own folder holds "Uninstall.exe" as the build leaves it there: a removal
@@ -103,7 +143,7 @@ const RefusalCase kRefusalCases[] = {
        RemoveDirectoryW((i.folder() + L"\\8.22.0.2").c_str());
        return i.path();
      },
-     L"it holds neither Uninstall.exe nor 8.22.0.2"},
+     kNoMarks},
     {"UninstallExeThatIsAFolder",
      [](const OlderInstallation& i) {
        DeleteFileW((i.folder() + L"\\Uninstall.exe").c_str());
@@ -111,10 +151,34 @@ const RefusalCase kRefusalCases[] = {
        MoveFileW((i.folder() + L"\\8.22.0.2").c_str(), (i.folder() + L"\\8.22.0.1").c_str());
        return i.path();
      },
-     L"it holds neither Uninstall.exe nor 8.22.0.2"},
+     kNoMarks},
     {"VersionFolderAlone",
      [](const OlderInstallation& i) { return i.folder() + L"\\8.22.0.2\\"; },
-     L"it holds neither Uninstall.exe nor 8.22.0.2"},
+     kNoMarks},
+    // A user's download folder that holds a copy of the uninstaller among the user's files.
+    {"LoneUninstallerAmongUserFiles",
+     [](const OlderInstallation& i) {
+       for (const wchar_t* f : {L"setupmetrics.exe", L"zelorun.exe", L"data3.bin"})
+         DeleteFileW((i.folder() + L"\\8.22.0.2\\" + f).c_str());
+       RemoveDirectoryW((i.folder() + L"\\8.22.0.2").c_str());
+       return i.path();
+     },
+     kNoMarks},
+    {"VersionFolderWithoutItsPrograms",
+     [](const OlderInstallation& i) {
+       for (const wchar_t* f : {L"setupmetrics.exe", L"zelorun.exe"})
+         DeleteFileW((i.folder() + L"\\8.22.0.2\\" + f).c_str());
+       return i.path();
+     },
+     kNoMarks},
+    {"LauncherWithoutTheProductsExecutable",
+     [](const OlderInstallation& i) {
+       MoveFileW((i.folder() + L"\\8.22.0.2").c_str(), (i.folder() + L"\\1.1.6.0").c_str());
+       zelotest::writeTextFile(i.folder() + L"\\Launcher.xml",
+                               "<LauncherInfo><VersionInfo zeloPath=\"1.1.6.0\"/></LauncherInfo>");
+       return i.path();
+     },
+     kNoMarks},
     {"LongPathForm",
      [](const OlderInstallation& i) { return L"\\\\?\\" + i.path(); },
      L"it is not a full path on a drive or share"},
@@ -146,7 +210,7 @@ const RefusalCase kRefusalCases[] = {
     {"LinkToAnInstallation",
      [](const OlderInstallation& i) {
        const std::wstring link = i.root() / L"link";
-       CreateSymbolicLinkW(link.c_str(), i.folder().c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY);
+       zelotest::makeDirectoryLink(link, i.folder());
        return link + L"\\";
      },
      L"it is a link"},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "setup/ProductNames.h"
+#include "base/ProductNames.h"
 #include "testing/TestSupport.h"
 
 #include <shlobj.h>

@@ -1,4 +1,4 @@
-#include "uninstall/FolderIdentity.h"
+#include "base/FolderIdentity.h"
 
 #include "base/FileUtils.h"
 #include "base/WinHandles.h"
@@ -56,13 +56,15 @@ FolderIdentity folderIdentity(const std::wstring& path) {
   return identity;
 }
 
+// NOTE: both views are asked. Windows tells a link by the handle opened on the link itself;
+// Wine follows a host link even then and marks it only in the path's attributes.
 bool isLinkNow(const std::wstring& path) {
+  DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && isReparsePoint(attributes)) return true;
   UniqueFile entry = openFolder(path, FILE_FLAG_OPEN_REPARSE_POINT);
   BY_HANDLE_FILE_INFORMATION info = {};
-  if (entry && GetFileInformationByHandle(entry.get(), &info))
-    return isReparsePoint(info.dwFileAttributes);
-  DWORD attributes = GetFileAttributesW(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && isReparsePoint(attributes);
+  return entry && GetFileInformationByHandle(entry.get(), &info) &&
+         isReparsePoint(info.dwFileAttributes);
 }
 
 std::vector<std::wstring> selfAndAncestors(const std::wstring& folder) {

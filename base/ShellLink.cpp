@@ -1,4 +1,4 @@
-#include "setup/ShellLink.h"
+#include "base/ShellLink.h"
 
 ShellLink::ShellLink() {
   comStarted_ = SUCCEEDED(CoInitialize(nullptr));

@@ -1,0 +1,125 @@
+#include "base/ProtectedFolders.h"
+
+#include "base/SpecialFolders.h"
+
+#include <windows.h>
+
+#include <knownfolders.h>
+#include <shlobj.h>
+
+#include <set>
+
+namespace {
+
+constexpr int kProtectedCsidls[] = {
+    CSIDL_WINDOWS,          CSIDL_SYSTEM,           CSIDL_SYSTEMX86,
+    CSIDL_PROGRAM_FILES,    CSIDL_PROGRAM_FILESX86, CSIDL_PROGRAM_FILES_COMMON,
+    CSIDL_PROGRAM_FILES_COMMONX86,                  CSIDL_PROFILE,
+    CSIDL_DESKTOPDIRECTORY, CSIDL_COMMON_DESKTOPDIRECTORY,
+    CSIDL_PERSONAL,         CSIDL_COMMON_DOCUMENTS, CSIDL_APPDATA,
+    CSIDL_LOCAL_APPDATA,    CSIDL_COMMON_APPDATA,   CSIDL_STARTMENU,
+    CSIDL_COMMON_STARTMENU, CSIDL_PROGRAMS,         CSIDL_COMMON_PROGRAMS,
+    CSIDL_STARTUP,          CSIDL_COMMON_STARTUP,   CSIDL_FAVORITES,
+    CSIDL_MYMUSIC,          CSIDL_MYPICTURES,       CSIDL_MYVIDEO,
+    CSIDL_TEMPLATES,        CSIDL_COMMON_TEMPLATES, CSIDL_FONTS,
+    CSIDL_SENDTO,           CSIDL_RECENT,           CSIDL_INTERNET_CACHE,
+    CSIDL_COOKIES,          CSIDL_HISTORY,          CSIDL_ADMINTOOLS,
+};
+
+// The profile's folders that only the known-folder interface names.
+const KNOWNFOLDERID* const kProtectedKnownFolders[] = {
+    &FOLDERID_Downloads, &FOLDERID_SavedGames, &FOLDERID_Links,     &FOLDERID_Contacts,
+    &FOLDERID_Favorites, &FOLDERID_Documents,  &FOLDERID_Pictures,  &FOLDERID_Music,
+    &FOLDERID_Videos,    &FOLDERID_Desktop,    &FOLDERID_Profile,   &FOLDERID_PublicDownloads,
+    &FOLDERID_Public,    &FOLDERID_UserProfiles,
+};
+
+// A 32-bit process on 64-bit Windows sees "Program Files (x86)" as CSIDL_PROGRAM_FILES; the
+// environment names the other roots.
+constexpr const wchar_t* kProtectedVariables[] = {
+    L"SystemRoot", L"windir",  L"ProgramFiles",  L"ProgramW6432", L"ProgramFiles(x86)",
+    L"CommonProgramFiles", L"CommonProgramW6432", L"USERPROFILE", L"PUBLIC", L"ALLUSERSPROFILE",
+    L"ProgramData", L"TEMP", L"TMP",
+};
+
+std::wstring withoutTrailingBackslashes(std::wstring path) {
+  while (!path.empty() && path.back() == L'\\') path.pop_back();
+  return path;
+}
+
+bool equalNoCase(const std::wstring& a, const std::wstring& b) {
+  return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
+                              static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+}
+
+std::wstring upperCase(std::wstring text) {
+  if (!text.empty()) CharUpperBuffW(&text[0], static_cast<DWORD>(text.size()));
+  return text;
+}
+
+// True when folder is other or lies above it as written (both without trailing backslashes).
+bool isSpelledSameOrAbove(const std::wstring& folder, const std::wstring& other) {
+  if (other.size() < folder.size()) return false;
+  if (!equalNoCase(folder, other.substr(0, folder.size()))) return false;
+  return other.size() == folder.size() || other[folder.size()] == L'\\';
+}
+
+std::wstring fullPath(const std::wstring& path) {
+  DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+  if (size == 0) return std::wstring();
+  std::wstring full(size, L'\0');
+  size = GetFullPathNameW(path.c_str(), size, &full[0], nullptr);
+  full.resize(size);
+  return full;
+}
+
+std::wstring knownFolderPath(const KNOWNFOLDERID& id) {
+  PWSTR path = nullptr;
+  std::wstring result;
+  if (SUCCEEDED(SHGetKnownFolderPath(id, KF_FLAG_DONT_VERIFY, nullptr, &path)) && path)
+    result = path;
+  CoTaskMemFree(path);
+  return result;
+}
+
+}  // namespace
+
+std::vector<std::wstring> protectedFolders() {
+  std::vector<std::wstring> folders;
+  for (int csidl : kProtectedCsidls) folders.push_back(specialFolderPath(csidl));
+  for (const KNOWNFOLDERID* id : kProtectedKnownFolders) folders.push_back(knownFolderPath(*id));
+  wchar_t buffer[MAX_PATH] = {};
+  if (GetWindowsDirectoryW(buffer, MAX_PATH)) folders.push_back(buffer);
+  for (const wchar_t* name : kProtectedVariables) {
+    DWORD length = GetEnvironmentVariableW(name, buffer, MAX_PATH);
+    if (length > 0 && length < MAX_PATH) folders.push_back(fullPath(buffer));
+  }
+  std::vector<std::wstring> named;
+  for (std::wstring& folder : folders) {
+    folder = withoutTrailingBackslashes(folder);
+    if (!folder.empty()) named.push_back(folder);
+  }
+  return named;
+}
+
+bool enclosesAny(const std::wstring& folder, const FolderIdentity& identity,
+                 const std::vector<std::wstring>& inners) {
+  std::set<std::wstring> ancestors;  // upper case, so that each folder is opened once
+  for (const std::wstring& inner : inners) {
+    const std::wstring candidate = withoutTrailingBackslashes(inner);
+    if (candidate.empty()) continue;
+    if (isSpelledSameOrAbove(folder, candidate)) return true;
+    if (!identity.known) continue;
+    for (const std::wstring& ancestor : selfAndAncestors(candidate))
+      ancestors.insert(upperCase(ancestor));
+  }
+  for (const std::wstring& ancestor : ancestors)
+    if (folderIdentity(ancestor) == identity) return true;
+  return false;
+}
+
+bool isOrHoldsProtectedFolder(const std::wstring& folder) {
+  const std::wstring plain = withoutTrailingBackslashes(folder);
+  if (plain.empty()) return false;
+  return enclosesAny(plain, folderIdentity(plain), protectedFolders());
+}

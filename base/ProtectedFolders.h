@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/FolderIdentity.h"
+
+#include <string>
+#include <vector>
+
+// Folders that hold what the user or the system cannot lose: the shell's folders of the user
+// and of all users (also the known folders that have no CSIDL, such as Downloads and Saved
+// Games), the Windows and Program Files folders and the roots the environment names. Neither
+// program installs into or removes such a folder, nor a folder that holds one.
+
+// The protected folders as this system names them now, each without a trailing backslash.
+std::vector<std::wstring> protectedFolders();
+
+// True when folder (without trailing backslashes; its identity given) is one of inners or lies
+// above one, either as written (ignoring case) or as the same folder reached by another
+// spelling: a short name, a share, a drive alias or a link.
+bool enclosesAny(const std::wstring& folder, const FolderIdentity& identity,
+                 const std::vector<std::wstring>& inners);
+
+// True when folder is a protected folder or holds one. A folder that does not exist is judged
+// by its spelling alone.
+bool isOrHoldsProtectedFolder(const std::wstring& folder);
