@@ -40,7 +40,7 @@ void ZeloFileCleaner::execute() {
   if (path_.empty()) {
     writeLog(L"Begin delete files, directory is %s", path_.c_str());
     writeLog(L"Exception case.");
-    return;
+    return;  // removed_ stays false
   }
   if (!_passes(removalRefusal(path_, paths_))) return;
   const FolderIdentity checked = folderIdentity(path_);
@@ -56,7 +56,24 @@ void ZeloFileCleaner::execute() {
   if (!RemoveDirectoryW(path_.c_str()))
     writeLog(L"RemoveDirectory %s fail, last error is %d", path_.c_str(),
              static_cast<int>(GetLastError()));
+  removed_ = GetFileAttributesW(path_.c_str()) == INVALID_FILE_ATTRIBUTES;
+  if (!removed_) _logWhatStayed(path_.substr(0, path_.size() - 1));
   if (listener_) listener_->onFinished();
+}
+
+void ZeloFileCleaner::_logWhatStayed(const std::wstring& folder) {
+  WIN32_FIND_DATAW entry;
+  UniqueFind find(FindFirstFileW((folder + L"\\*.*").c_str(), &entry));
+  if (!find) return;
+  do {
+    if (std::wcscmp(entry.cFileName, L".") == 0 || std::wcscmp(entry.cFileName, L"..") == 0)
+      continue;
+    const std::wstring path = folder + L"\\" + entry.cFileName;
+    if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !isReparsePoint(entry.dwFileAttributes))
+      _logWhatStayed(path);
+    else
+      writeLog(L"ZeloFileCleaner::execute, %s stayed.", path.c_str());
+  } while (FindNextFileW(find.get(), &entry));
 }
 
 bool ZeloFileCleaner::_passes(const std::wstring& refusal) const {
@@ -125,7 +142,8 @@ void ZeloFileCleaner::_deleteDirectory(const std::wstring& folder) {
       }
       continue;
     }
-    if (DeleteFileW(path.c_str()))
+    // A file still there after a reported deletion (one another process holds open) failed.
+    if (DeleteFileW(path.c_str()) && GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES)
       writeLog(L"delete file %s success", path.c_str());
     else
       writeLog(L"delete file %s fail, last error is %d", path.c_str(),

@@ -28,6 +28,9 @@ class ZeloFileCleaner : public WorkerThread {
   // onWorker: execute on a new worker thread; otherwise in the calling thread.
   void run(bool onWorker) { start(onWorker); }
   void execute();
+  // True once execute has removed the whole folder; false when it refused the folder or left
+  // anything in it.
+  bool removedEverything() const { return removed_; }
 
  protected:
   void run() override { execute(); }
@@ -38,11 +41,13 @@ class ZeloFileCleaner : public WorkerThread {
   void _endProcessesInFolder();
   void _deleteDirectory(const std::wstring& folder);
   void _reportProgress(const std::wstring& itemPath);
+  void _logWhatStayed(const std::wstring& folder);
   // True when refusal is empty; otherwise logs it and the removal must stop.
   bool _passes(const std::wstring& refusal) const;
 
   ZeloUninstallListener* listener_ = nullptr;
   UninstallPaths paths_;
   std::wstring path_;
-  int progressCount_ = 0;  // items reported in this run; execute runs once per process
+  int progressCount_ = 0;
+  bool removed_ = false;  // items reported in this run; execute runs once per process
 };

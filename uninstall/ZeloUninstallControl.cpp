@@ -66,7 +66,14 @@ void ZeloUninstallControl::uninstall(const std::wstring& commandLine) {
       core_->setSilent(true);
       core_->fileCleaner().setPath(core_->path());
       core_->fileCleaner().run(false);
-      PostQuitMessage(0);
+      // A script reads the exit code: 0 only when the installation is gone.
+      if (core_->fileCleaner().removedEverything()) {
+        PostQuitMessage(0);
+      } else {
+        writeLog(L"ZeloUninstallControl::uninstall, %s was not removed, exit code is %d.",
+                 core_->path().c_str(), kRemovalIncompleteCode);
+        PostQuitMessage(kRemovalIncompleteCode);
+      }
       break;
   }
 }

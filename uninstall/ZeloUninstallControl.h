@@ -22,6 +22,8 @@ class ZeloUninstallControl : public ZeloUninstallListener {
   };
   // The quit code of a silent first run that could not hand over to its copy.
   static constexpr int kRelocationFailedCode = 1;
+  // The quit code of a silent removal run that refused the folder or left files in it.
+  static constexpr int kRemovalIncompleteCode = 1;
 
   // ui: the window bridge, owned. paths: where the uninstaller is and keeps its data.
   explicit ZeloUninstallControl(std::unique_ptr<IUninstallUI> ui, UninstallPaths paths = {});

@@ -2,9 +2,9 @@
 
 #include "base/DataFolders.h"
 #include "base/FileUtils.h"
+#include "base/WinHandles.h"
 #include "testing/DirectoryLink.h"
 #include "testing/TestSupport.h"
-#include "base/WinHandles.h"
 #include "uninstall/ProcessImages.h"
 #include "uninstall/ProductInfo.h"
 #include "uninstall/ZeloUninstallControl.h"
@@ -77,6 +77,36 @@ TEST_F(FileCleanerTest, SilentRemovalDeletesTheTreeAndReportsNothing) {
 }
 
 // 150 files, the uninstaller's own entry and the two programs: 153 reports over 200.
+// A script reads the silent removal's exit code: 1 whenever the installation is not gone, with
+// the log naming what stayed.
+TEST_F(FileCleanerTest, SilentRemovalThatLeavesAFileEndsWithOne) {
+  OlderInstallation install;
+  const std::wstring held = install.folder() + L"\\res\\kept.bin";
+  ASSERT_TRUE(zelotest::writeTextFile(held, "held open"));
+  UniqueFile open(CreateFileW(held.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  ASSERT_TRUE(open);
+  zelotest::LogTail tail;
+  removeThrough(L"-silencedelete -path \"" + install.folder() + L"\"");
+  EXPECT_EQ(takeQuitCode(), ZeloUninstallControl::kRemovalIncompleteCode);
+  EXPECT_TRUE(zelotest::pathExists(held));
+  EXPECT_FALSE(tail.contains(L"delete file " + held + L" success"));
+  EXPECT_TRUE(tail.contains(L"ZeloFileCleaner::execute, " + held + L" stayed."));
+}
+
+TEST_F(FileCleanerTest, SilentRemovalOfARefusedFolderEndsWithOne) {
+  zelotest::TempFolder downloads(L"Downloads");
+  zelotest::writeTextFile(downloads / L"Uninstall.exe", "a copy of the uninstaller");
+  zelotest::writeTextFile(downloads / L"holiday.jpg", "the user's own");
+  zelotest::LogTail tail;
+  removeThrough(L"-silencedelete -path \"" + downloads.path() + L"\"");
+  EXPECT_EQ(takeQuitCode(), ZeloUninstallControl::kRemovalIncompleteCode);
+  EXPECT_TRUE(zelotest::pathExists(downloads / L"holiday.jpg"));
+  EXPECT_TRUE(zelotest::pathExists(downloads / L"Uninstall.exe"));
+  EXPECT_TRUE(tail.contains(L"ZeloUninstallControl::uninstall, " + downloads.path() +
+                            L"\\ was not removed, exit code is 1."));
+}
+
 TEST_F(FileCleanerTest, InteractiveRemovalReportsEveryItemThenFinishes) {
   OlderInstallation install(147);
   ASSERT_EQ(install.fileCount(), 150);

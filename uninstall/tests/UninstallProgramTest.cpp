@@ -6,6 +6,9 @@
 #include "testing/TestSupport.h"
 #include "uninstall/tests/UninstallFixtures.h"
 
+#include <windows.h>
+
+#include <knownfolders.h>
 #include <shlobj.h>
 #include <tlhelp32.h>
 
@@ -92,4 +95,33 @@ TEST_F(UninstallProgram, SilentRemovalOfAnInstallationRunsFromItsRelocatedCopy) 
   EXPECT_EQ(records.commandLine(L"setupmetrics.exe"), L"\"|8.22.0.2|1|u|\"");
   EXPECT_EQ(records.commandLine(L"zelorun.exe"), L"-unreg");
   EXPECT_NE(product.waitExit(5000), -1000);  // the product running from the folder was ended
+}
+
+// A user downloaded the uninstaller into Downloads and ran it there with -silence: its copy is
+// given Downloads to remove and must refuse it, leaving every file of the user's.
+TEST_F(UninstallProgram, UninstallerRunFromDownloadsDeletesNothing) {
+  PWSTR known = nullptr;
+  ASSERT_TRUE(SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Downloads, 0, nullptr, &known)));
+  const std::wstring downloads = known;
+  CoTaskMemFree(known);
+  SHCreateDirectoryExW(nullptr, downloads.c_str(), nullptr);
+  const std::wstring uninstaller = downloads + L"\\Uninstall.exe";
+  const std::wstring userFile = downloads + L"\\" + zelotest::uniqueName(L"report") + L".txt";
+  ASSERT_TRUE(zelotest::writeTextFile(userFile, "the user's own"));
+  const bool hadUninstaller = pathExists(uninstaller);
+  ASSERT_TRUE(CopyFileW((zelotest::binFolder() + L"\\Uninstall.exe").c_str(),
+                        uninstaller.c_str(), TRUE) || hadUninstaller);
+  zelotest::LogTail log(appDataFolder() + L"\\tarsel\\zelo\\setup\\unistV2.log");
+
+  EXPECT_EQ(runProgram(uninstaller, L"\"" + uninstaller + L"\" -silence"), 0);
+  const std::wstring refusal =
+      L"ZeloUninstallControl::uninstall, " + downloads + L"\\ was not removed, exit code is 1.";
+  const DWORD start = GetTickCount();
+  while (!log.contains(refusal) && GetTickCount() - start < 30000) Sleep(50);
+  EXPECT_TRUE(log.contains(refusal));
+  EXPECT_TRUE(pathExists(userFile));
+  EXPECT_TRUE(pathExists(uninstaller));
+
+  DeleteFileW(userFile.c_str());
+  if (!hadUninstaller) DeleteFileW(uninstaller.c_str());
 }

@@ -44,10 +44,11 @@ const ModelCase kModelCases[] = {
      L"showPromptWindow", kNoQuit},
     {"PathAloneIsAPlainStart", L"Uninstall.exe -path %I", 0, L"%A", L"showPromptWindow",
      kNoQuit},
+    // The folder holds only the user's file: the removal refuses it and says so by its code.
     {"SilenceDeleteRemovesSilently", L"Uninstall.exe -silencedelete -path %I", 3, L"%I",
-     nullptr, 0},
+     nullptr, 1},
     // The relocated copy receives its options without a program name in front.
-    {"RelaunchLineWithoutProgramName", L"-silencedelete -path \"%I\"", 3, L"%I", nullptr, 0},
+    {"RelaunchLineWithoutProgramName", L"-silencedelete -path \"%I\"", 3, L"%I", nullptr, 1},
 };
 
 void PrintTo(const ModelCase& row, std::ostream* out) { *out << row.name; }
