@@ -36,16 +36,44 @@ void LogFile::setFileName(const std::wstring& name) {
 
 LogFile* LogFile::processLog() { return g_processLog.load(); }
 
+namespace {
+
+// The log's name is fixed and its folder is the user's: whoever can write there can put a link
+// or a second name of another file at that name. Such a file is someone else's; the log stays
+// out of it.
+bool isPlainSingleFile(HANDLE file, const std::wstring& path) {
+  BY_HANDLE_FILE_INFORMATION info = {};
+  if (!GetFileInformationByHandle(file, &info)) return false;
+  if (info.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY))
+    return false;
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+    return false;
+  return info.nNumberOfLinks <= 1;
+}
+
+HANDLE openNoFollow(const std::wstring& path, DWORD access, DWORD disposition) {
+  return CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                     disposition, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+}
+
+}  // namespace
+
 // Opens for appending only: every write lands at the end of the file as one unit, so the two
 // processes of an uninstallation can share the file without overwriting each other's lines.
-// The size check and the reset go through a short-lived handle with write access.
+// The size check and the reset go through a short-lived handle with write access. A name that
+// is a link or a second name of another file is refused for the rest of the run.
 bool LogFile::ensureOpen() {
   if (opened_) return true;
+  if (refused_) return false;
   {
-    HANDLE file = CreateFileW(logPath_.c_str(), GENERIC_READ | GENERIC_WRITE,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = openNoFollow(logPath_, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS);
     if (file == INVALID_HANDLE_VALUE) return false;
+    if (!isPlainSingleFile(file, logPath_)) {
+      CloseHandle(file);
+      refused_ = true;
+      return false;
+    }
     LARGE_INTEGER size = {};
     bool ok = GetFileSizeEx(file, &size) != FALSE;
     if (ok && (size.QuadPart == 0 || size.QuadPart > kResetSize)) {
@@ -58,10 +86,14 @@ bool LogFile::ensureOpen() {
     CloseHandle(file);
     if (!ok) return false;
   }
-  handle_ = CreateFileW(logPath_.c_str(), FILE_APPEND_DATA | SYNCHRONIZE,
-                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                        FILE_ATTRIBUTE_NORMAL, nullptr);
+  handle_ = openNoFollow(logPath_, FILE_APPEND_DATA | SYNCHRONIZE, OPEN_EXISTING);
   if (handle_ == INVALID_HANDLE_VALUE) return false;
+  if (!isPlainSingleFile(handle_, logPath_)) {  // swapped since the first open
+    CloseHandle(handle_);
+    handle_ = INVALID_HANDLE_VALUE;
+    refused_ = true;
+    return false;
+  }
   openedPath_ = logPath_;
   opened_ = true;
   return true;

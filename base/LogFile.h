@@ -40,6 +40,7 @@ class LogFile {
   HANDLE handle_ = INVALID_HANDLE_VALUE;
   std::wstring openedPath_;
   bool opened_ = false;
+  bool refused_ = false;  // the file at the log's name is not the log's to write
   std::wstring logPath_;
   std::wstring logFolder_;
 };

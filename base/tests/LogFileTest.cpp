@@ -97,6 +97,28 @@ TEST_F(LogFileTest, FileLargerThanOneMebibyteStartsAfresh) {
   EXPECT_EQ(match[1].str(), L"fresh");
 }
 
+// Someone put a second name of a user's file at the log's name: the log would append to it,
+// or cut it to nothing when it is empty or larger than the reset size. It must stay as it was.
+TEST_F(LogFileTest, LogNameThatIsAHardLinkLeavesTheUsersFileUnchanged) {
+  for (size_t size : {size_t(0), size_t(300), size_t(1048577)}) {
+    TempFolder user(L"user");
+    const std::wstring document = user / L"thesis.doc";
+    const std::string content(size, 'u');
+    ASSERT_TRUE(zelotest::writeFileBytes(document, content.data(), content.size()));
+    CreateDirectoryW((dir_.path() + L"\\logs").c_str(), nullptr);
+    CreateDirectoryW(folder().c_str(), nullptr);
+    DeleteFileW(file().c_str());
+    ASSERT_TRUE(CreateHardLinkW(file().c_str(), document.c_str(), nullptr));
+    {
+      LogFile log(folder(), L"test.log");
+      log.writeMessage(L"first");
+      log.writeMessage(L"second");
+    }
+    const std::vector<uint8_t> after = zelotest::readFileBytes(document);
+    EXPECT_EQ(std::string(after.begin(), after.end()), content) << size << " bytes";
+  }
+}
+
 TEST_F(LogFileTest, EmptyExistingFileGetsTheMarkFirst) {
   prepare(0);
   LogFile(folder(), L"test.log").writeMessage(L"after mark");
