@@ -19,6 +19,9 @@ std::wstring doubleNullTerminated(const std::wstring& path) {
 bool setAsideFile(const std::wstring& path) {
   const std::wstring aside = path + L".old";
   DeleteFileW(aside.c_str());
+  // NOTE: the shell's rename copies both names into buffers of MAX_PATH characters without a
+  // bound; a longer name would overrun its stack.
+  if (aside.size() > MAX_PATH - 2) return MoveFileW(path.c_str(), aside.c_str()) != FALSE;
 
   std::wstring from = doubleNullTerminated(path);
   std::wstring to = doubleNullTerminated(aside);

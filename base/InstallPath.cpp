@@ -32,6 +32,19 @@ bool startsWithDriveRoot(const std::wstring& path) {
          (text[2] == L'\\' || text[2] == L'/');
 }
 
+// "CON", "nul.txt", "com1 .log": the system opens the device whatever folder or extension
+// stands around the name.
+bool namesADevice(const std::wstring& element) {
+  static const wchar_t* const kDevices[] = {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$",
+                                            L"CONOUT$"};
+  std::wstring base = trimBlanks(element.substr(0, element.find(L'.')));
+  if (!base.empty()) CharUpperBuffW(&base[0], static_cast<DWORD>(base.size()));
+  for (const wchar_t* device : kDevices)
+    if (base == device) return true;
+  return base.size() == 4 && (base.compare(0, 3, L"COM") == 0 || base.compare(0, 3, L"LPT") == 0) &&
+         base[3] >= L'1' && base[3] <= L'9';
+}
+
 bool driveFreeSpace(const std::wstring& root, ULARGE_INTEGER* available) {
   return GetDiskFreeSpaceExW(root.c_str(), available, nullptr, nullptr) != FALSE;
 }
@@ -55,6 +68,7 @@ bool isValidInstallPath(const std::wstring& path) {
     const std::wstring element =
         trimBlanks(rest.substr(start, slash == std::wstring::npos ? slash : slash - start));
     if (!element.empty() && element.back() == L'.') return false;
+    if (namesADevice(element)) return false;
     if (slash == std::wstring::npos) return true;
     if (element.empty()) return false;
     start = slash + 1;

@@ -9,7 +9,8 @@
 std::wstring normalizePath(const std::wstring& path);
 
 // An absolute folder on an existing drive ("X:\\" first) whose inner elements are not blank,
-// no element ending in a dot ("." or ".."), and whose part after the drive holds none of / : * ? " < > |.
+// no element ending in a dot ("." or "..") or naming a device ("CON", "nul.txt", "COM1"), and
+// whose part after the drive holds none of / : * ? " < > |.
 bool isValidInstallPath(const std::wstring& path);
 
 // Free space available to the caller on the drive named by the first three characters of path,

@@ -9,6 +9,9 @@
 #include <shlwapi.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <cwchar>
+
 namespace {
 
 // The folder as the validity rule read it: blanks trimmed, "/" as "\\", runs of backslashes
@@ -34,6 +37,13 @@ std::wstring normalizeInstallDir(const std::wstring& folder) {
     dir.resize(3);
   if (PathIsRootW(dir.c_str())) dir += std::wstring(product::kName) + L"\\";
   return dir;
+}
+
+bool installFolderFits(const std::wstring& folder, size_t longestItemChars) {
+  constexpr size_t kSetAsideSuffix = 4;  // ".old"
+  constexpr size_t kLongestUsable = MAX_PATH - 2;  // the shell's rename keeps two terminators
+  const size_t longest = std::max(longestItemChars, std::wcslen(product::kUninstaller));
+  return normalizeInstallDir(folder).size() + longest + kSetAsideSuffix <= kLongestUsable;
 }
 
 std::wstring previousInstallDir() {

@@ -15,3 +15,8 @@ std::wstring previousInstallDir();
 // The Program Files folder + "\\tarsel\\OrviZelo" (no trailing backslash); empty when the shell
 // cannot name the Program Files folder.
 std::wstring defaultInstallDir();
+
+// The longest path below an install folder that the installation may create, or that the
+// programs may form there (a locked file set aside gets ".old"), must fit the 260-character
+// buffers of the system's calls. longestItemChars: the longest item path below the folder.
+bool installFolderFits(const std::wstring& folder, size_t longestItemChars);

@@ -118,6 +118,12 @@ void ZeloSetupControl::continueSilently() {
     quitApplication(-3);
     return;
   }
+  if (!installFolderFits(setupPath_, core_->decompressor().longestInstallItem())) {
+    writeLog(L"ZeloSetupControl::onCheckResult, setup path %s is too long for the installation",
+             setupPath_.c_str());
+    quitApplication(-3);
+    return;
+  }
   core_->setInstallDir(setupPath_);
   core_->decompressor().start(false);
 }

@@ -5,7 +5,11 @@
 #include "setup/extract/ArchiveResource.h"
 #include "setup/extract/CDiskOutputer.h"
 #include "setup/extract/ExtractArchive.h"
+#include "setup/extract/ItemTarget.h"
 #include "setup/extract/RunningProduct.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -14,6 +18,21 @@ constexpr DWORD kUserPollMs = 10;
 }  // namespace
 
 ZeloSetupDecompressor::~ZeloSetupDecompressor() { stop(); }
+
+size_t ZeloSetupDecompressor::longestInstallItem() const {
+  // Asked before anything is written: a program without its archive fails later, and logs it.
+  if (!FindResourceW(archiveModule_, MAKEINTRESOURCEW(ArchiveResource::kId), L"zip")) return 0;
+  ArchiveResource archive;
+  std::vector<std::wstring> names;
+  if (!archive.load(archiveModule_) || !listArchiveItems(archive.data(), archive.size(), &names))
+    return 0;
+  size_t longest = 0;
+  for (std::wstring& name : names) {
+    std::replace(name.begin(), name.end(), L'/', L'\\');
+    longest = std::max(longest, installRelativePath(name).size());
+  }
+  return longest;
+}
 
 bool ZeloSetupDecompressor::start(bool async) {
   async_ = async;

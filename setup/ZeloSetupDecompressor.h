@@ -32,6 +32,10 @@ class ZeloSetupDecompressor : public WorkerThread, public ICancelQuery {
   // Clears what an earlier installation left in the install folder; runs once the archive is
   // known to be there, before the first item is written.
   void setCleanUp(CleanUp cleanUp) { cleanUp_ = std::move(cleanUp); }
+  // Characters of the longest item path the archive places below the install folder; 0 when the
+  // archive cannot be read (the extraction then fails on its own).
+  size_t longestInstallItem() const;
+
   // The module that carries the archive (null: the program itself).
   void setArchiveModule(HMODULE module) { archiveModule_ = module; }
 

@@ -49,6 +49,14 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{L"C:\\Apps\\ .. ", false},
         PathCase{L"C:\\Apps\\...", false},                 // the system would drop the dots
         PathCase{L"C:\\Apps\\v1.0\\x", true},
+        PathCase{L"C:\\Apps\\CON", false},                // device names, in any element
+        PathCase{L"C:\\Apps\\nul.txt\\x", false},
+        PathCase{L"C:\\com1\\Apps", false},
+        PathCase{L"C:\\Apps\\Lpt9 .log", false},
+        PathCase{L"C:\\Apps\\aux ", false},
+        PathCase{L"C:\\Apps\\CONSOLE", true},             // only the names themselves
+        PathCase{L"C:\\Apps\\COM10", true},
+        PathCase{L"C:\\Apps\\my.con", true},
         PathCase{L"C:/Apps/Test", true},
         PathCase{L"C:\\Apps\\a:b", false},                 // colon after the drive part
         PathCase{L"C:\\Apps\\a|b", false},

@@ -34,20 +34,37 @@ struct DecoderState {
   }
 };
 
-}  // namespace
-
-int extractArchive(const void* archive, size_t size, ItemSink& sink, const ICancelQuery* cancel) {
-  MemoryInStream input(archive, size);
-  DecoderState s;
+// Opens the archive's database over input.
+SRes openArchive(MemoryInStream& input, DecoderState& s) {
   LookToRead2_CreateVTable(&s.look, False);  // exact reads: never past what the decoder asks
   s.look.buf = static_cast<Byte*>(ISzAlloc_Alloc(&s.allocMain, kLookAheadSize));
   if (!s.look.buf) return SZ_ERROR_MEM;
   s.look.bufSize = kLookAheadSize;
   s.look.realStream = &input.vt;
   LookToRead2_INIT(&s.look);
-
   CrcGenerateTable();
-  SRes result = SzArEx_Open(&s.db, &s.look.vt, &s.allocMain, &s.allocTemp);
+  return SzArEx_Open(&s.db, &s.look.vt, &s.allocMain, &s.allocTemp);
+}
+
+}  // namespace
+
+bool listArchiveItems(const void* archive, size_t size, std::vector<std::wstring>* names) {
+  MemoryInStream input(archive, size);
+  DecoderState s;
+  if (openArchive(input, s) != SZ_OK) return false;
+  std::vector<UInt16> name;
+  for (UInt32 i = 0; i < s.db.NumFiles; ++i) {
+    name.resize(SzArEx_GetFileNameUtf16(&s.db, i, nullptr));  // terminator included
+    SzArEx_GetFileNameUtf16(&s.db, i, name.data());
+    names->push_back(reinterpret_cast<const wchar_t*>(name.data()));
+  }
+  return true;
+}
+
+int extractArchive(const void* archive, size_t size, ItemSink& sink, const ICancelQuery* cancel) {
+  MemoryInStream input(archive, size);
+  DecoderState s;
+  SRes result = openArchive(input, s);
   if (result != SZ_OK) return result;
 
   const UInt32 count = s.db.NumFiles;

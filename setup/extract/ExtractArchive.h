@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class ICancelQuery;
 class ItemSink;
@@ -11,3 +13,7 @@ class ItemSink;
 // file's CRC is checked. cancel (may be null) is asked after every item. Returns the LZMA SDK's
 // result code: 0 for success, 11 when the sink refused an item or the run was cancelled.
 int extractArchive(const void* archive, size_t size, ItemSink& sink, const ICancelQuery* cancel);
+
+// The names of the archive's items, in archive order, without decoding any of them; false when
+// the archive cannot be opened.
+bool listArchiveItems(const void* archive, size_t size, std::vector<std::wstring>* names);

@@ -36,6 +36,14 @@ ItemTarget itemTarget(const std::wstring& name, const std::wstring& baseDir,
   return {ItemTarget::kWrite, baseDir + rest};
 }
 
+std::wstring installRelativePath(const std::wstring& name) {
+  const ItemTarget target = itemTarget(
+      name, std::wstring(), [] { return std::wstring(L"\x01"); },
+      [] { return std::wstring(L"\x01"); });
+  if (target.kind != ItemTarget::kWrite || target.path[0] == L'\x01') return std::wstring();
+  return target.path;
+}
+
 std::wstring usableTempFolder() {
   wchar_t value[MAX_PATH] = {};
   DWORD length = GetEnvironmentVariableW(L"TEMP", value, MAX_PATH);

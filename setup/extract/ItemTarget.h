@@ -22,6 +22,10 @@ ItemTarget itemTarget(const std::wstring& name, const std::wstring& baseDir,
                       const std::function<std::wstring()>& dataDir,
                       const std::function<std::wstring()>& tempDir);
 
+// The part of name's target below the install folder (name uses backslashes only); empty for
+// the root folders themselves and for items that go to the data or the temporary folder.
+std::wstring installRelativePath(const std::wstring& name);
+
 // True for a path below a root that stays below it: not empty, no ".." element, no drive or
 // colon, no leading backslash.
 bool isContainedRelativePath(const std::wstring& rest);

@@ -96,8 +96,30 @@ TEST_F(ZeloSetupProgram, AnotherInstallerRunningGivesMinusOne) {
 }
 
 TEST_F(ZeloSetupProgram, InvalidFolderGivesMinusThreeAndInstallsNothing) {
-  EXPECT_EQ(run(L"-silence " + dir_.path() + L"\\a|b"), -3);
-  EXPECT_FALSE(pathExists(dir_.path() + L"\\a"));
+  // Folders whose installation would not fit the system's 260-character paths: one that once
+  // overran a stack buffer, and one that installed but left programs unable to start.
+  std::wstring overlong = dir_.path();
+  while (overlong.size() < 600) overlong += L"\\" + std::wstring(90, L'x');
+  std::wstring tight = dir_.path() + L"\\";
+  tight += std::wstring(250 - tight.size(), L't');
+  const std::wstring rows[] = {
+      dir_.path() + L"\\a|b", dir_.path() + L"\\Apps\\CON", dir_.path() + L"\\nul.txt",
+      overlong, tight,
+  };
+  for (const std::wstring& folder : rows) {
+    EXPECT_EQ(run(L"-silence \"" + folder + L"\""), -3) << folder.size();
+    // Nothing below the test's folder (a device name "exists" for every path test).
+    WIN32_FIND_DATAW entry;
+    HANDLE find = FindFirstFileW((dir_.path() + L"\\*").c_str(), &entry);
+    int entries = 0;
+    if (find != INVALID_HANDLE_VALUE) {
+      do entries += entry.cFileName[0] != L'.';
+      while (FindNextFileW(find, &entry));
+      FindClose(find);
+    }
+    EXPECT_EQ(entries, 0) << folder.size();
+    EXPECT_FALSE(pathExists(installerDataRoot() + L"setup\\" + installKey(folder)));
+  }
 }
 
 TEST_F(ZeloSetupProgram, ProductRunningFromTheTargetGivesMinusFour) {
