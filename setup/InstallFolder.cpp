@@ -1,5 +1,7 @@
 #include "setup/InstallFolder.h"
 
+#include "base/LogFile.h"
+#include "base/ProtectedFolders.h"
 #include "base/SpecialFolders.h"
 #include "base/TextConvert.h"
 #include "base/WinHandles.h"
@@ -59,7 +61,16 @@ std::wstring previousInstallDir() {
                        &bytes) != ERROR_SUCCESS)
     return std::wstring();
   std::wstring dir = value;
-  return dir.size() >= 4 ? dir : std::wstring();
+  if (dir.size() < 4) return std::wstring();
+  // A stale or planted value may name a folder of the system or the user: installing there
+  // would mix the product into it, and no uninstaller would ever take it out again.
+  if (isOrHoldsProtectedFolder(cleanedFolder(dir))) {
+    writeLog(L"ZeloSetupControl::initSetupPath, previous folder %s is a folder of the system or "
+             L"the user, not used.",
+             dir.c_str());
+    return std::wstring();
+  }
+  return dir;
 }
 
 std::wstring defaultInstallDir() {

@@ -9,7 +9,7 @@
 std::wstring normalizeInstallDir(const std::wstring& folder);
 
 // The previous installation's folder: HKEY_CURRENT_USER\Software\OrviZelo "RootDir" when it has at
-// least four characters, else empty.
+// least four characters and is neither a protected folder nor holds one (logged), else empty.
 std::wstring previousInstallDir();
 
 // The Program Files folder + "\\tarsel\\OrviZelo" (no trailing backslash); empty when the shell

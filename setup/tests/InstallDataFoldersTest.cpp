@@ -106,3 +106,19 @@ TEST(InstallDataFolders, NoVersionFoldersFromAbsentOrDamagedFiles) {
     EXPECT_TRUE(launcherVersionFolders(dir).empty()) << text;
   }
 }
+
+// The shipped file has 133 bytes; a file of megabytes (or a device that never ends) is not the
+// product's and is not read at all, even when it is well formed.
+TEST(InstallDataFolders, OversizedLauncherXmlGivesNoVersionFolders) {
+  TempFolder install(L"launcher");
+  const std::wstring dir = install.path() + L"\\";
+  CreateDirectoryW((install / L"1.0.0.0").c_str(), nullptr);
+  const std::string padding = "<!--" + std::string(2 * 1024 * 1024, 'p') + "-->\n";
+  ASSERT_TRUE(zelotest::writeTextFile(install / L"Launcher.xml",
+                                      launcherXml(padding + versionLine("1.0.0.0"))));
+  zelotest::LogTail tail;
+  EXPECT_TRUE(launcherVersionFolders(dir).empty());
+  EXPECT_TRUE(tail.contains(
+      L"ZeloSetupCore::cleanUpFile, Launcher.xml not used: the file is larger than 1048576 bytes"));
+  EXPECT_TRUE(zelotest::pathExists(install / L"1.0.0.0"));
+}

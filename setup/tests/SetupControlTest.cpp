@@ -111,6 +111,31 @@ TEST_F(SetupControlTest, SilentDefaultComesFromThePreviousInstallation) {
   EXPECT_EQ(decompressor_->targetDir(), L"T:\\previous\\");
 }
 
+// A stale "RootDir" naming a folder of the system or the user is not an installation folder:
+// the default under Program Files is used instead.
+TEST_F(SetupControlTest, PreviousFolderOfTheSystemOrTheUserIsIgnored) {
+  wchar_t windows[MAX_PATH] = {};
+  GetWindowsDirectoryW(windows, MAX_PATH);
+  const std::wstring profile = specialFolderPath(CSIDL_PROFILE);
+  const std::wstring rows[] = {
+      windows, std::wstring(windows) + L"\\", specialFolderPath(CSIDL_PROGRAM_FILES), profile,
+      profile.substr(0, profile.find_last_of(L'\\')),  // the folder of all profiles
+      specialFolderPath(CSIDL_SYSTEM),
+  };
+  for (const std::wstring& stale : rows) {
+    setRootDir(stale);
+    zelotest::LogTail tail;
+    ZeloSetupControl& control = make(finishWith(true));
+    control.startSetup(L"ZeloSetup.exe -silence");
+    EXPECT_EQ(takeQuitCode(), 0) << stale;
+    EXPECT_EQ(decompressor_->targetDir(), specialFolderPath(CSIDL_PROGRAM_FILES) +
+                                              L"\\tarsel\\OrviZelo\\")
+        << stale;
+    EXPECT_TRUE(tail.contains(L"ZeloSetupControl::initSetupPath, previous folder " + stale +
+                              L" is a folder of the system or the user, not used."));
+  }
+}
+
 TEST_F(SetupControlTest, SilentExitCodeFollowsTheExtraction) {
   const struct {
     const char* what;

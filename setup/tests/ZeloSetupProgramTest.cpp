@@ -85,6 +85,19 @@ TEST_F(ZeloSetupProgram, SilentWithAFolderInEachForm) {
   }
 }
 
+// An earlier installation's Launcher.xml of megabytes is not read: the installation goes on.
+TEST_F(ZeloSetupProgram, OversizedLauncherXmlOfAnEarlierInstallationIsIgnored) {
+  const std::wstring folder = D(L"Earlier");
+  SHCreateDirectoryExW(nullptr, (folder + L"\\0.9.0.0").c_str(), nullptr);
+  const std::string padding(2 * 1024 * 1024, ' ');
+  ASSERT_TRUE(zelotest::writeTextFile(
+      folder + L"\\Launcher.xml",
+      "<LauncherInfo>" + padding + "<VersionInfo zeloPath=\"0.9.0.0\"/></LauncherInfo>"));
+  EXPECT_EQ(run(L"-silence \"" + folder + L"\""), 0);
+  EXPECT_TRUE(pathExists(folder + L"\\0.9.0.0"));
+  EXPECT_TRUE(pathExists(folder + L"\\OrviZelo.exe"));
+}
+
 TEST_F(ZeloSetupProgram, AnotherInstallerRunningGivesMinusOne) {
   HelperProcess other;
   ASSERT_TRUE(other.start(zelotest::helperProgram(),
