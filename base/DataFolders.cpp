@@ -24,17 +24,21 @@ std::wstring installKey(const std::wstring& installDir) {
 }
 
 std::wstring installerDataRoot() {
-  return createdFolder(appDataFolder() + L"\\OrviZelo\\");
+  const std::wstring appData = appDataFolder();
+  return appData.empty() ? appData : createdFolder(appData + L"\\OrviZelo\\");
 }
 
 std::wstring uninstallerDataRoot() {
-  return createdFolder(appDataFolder() + L"\\tarsel\\zelo\\");
+  const std::wstring appData = appDataFolder();
+  return appData.empty() ? appData : createdFolder(appData + L"\\tarsel\\zelo\\");
 }
 
 std::wstring setupDataDirUnder(const std::wstring& dataRoot, const std::wstring& installDir) {
+  if (dataRoot.empty()) return dataRoot;
   return createdFolder(dataRoot + L"setup\\" + installKey(installDir) + L"\\");
 }
 
 std::wstring updateDataDirUnder(const std::wstring& dataRoot, const std::wstring& installDir) {
+  if (dataRoot.empty()) return dataRoot;
   return dataRoot + L"update\\" + installKey(installDir) + L"\\";
 }

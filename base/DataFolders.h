@@ -10,11 +10,13 @@
 std::wstring installKey(const std::wstring& installDir);
 
 // Roaming application data + "\\OrviZelo\\" (installer) or + "\\tarsel\\zelo\\" (uninstaller);
-// created with all missing parents.
+// created with all missing parents. Empty when there is no usable application-data folder:
+// nothing may then be written where the data would go.
 std::wstring installerDataRoot();
 std::wstring uninstallerDataRoot();
 
-// dataRoot + "setup\\" + installKey + "\\", created with all missing parents.
+// dataRoot + "setup\\" + installKey + "\\", created with all missing parents; empty for an empty
+// dataRoot, as is the update folder below.
 std::wstring setupDataDirUnder(const std::wstring& dataRoot, const std::wstring& installDir);
 
 // dataRoot + "update\\" + installKey + "\\", not created (the installer only).

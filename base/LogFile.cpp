@@ -1,6 +1,7 @@
 #include "LogFile.h"
 
-#include "WideFormat.h"
+#include "base/SpecialFolders.h"
+#include "base/WideFormat.h"
 
 #include <atomic>
 #include <shlobj.h>
@@ -18,7 +19,8 @@ constexpr size_t kLineEndChars = 2;
 LogFile::LogFile(std::wstring folder, std::wstring defaultFileName) : logFolder_(std::move(folder)) {
   if (!logFolder_.empty() && logFolder_.back() != L'\\') logFolder_ += L'\\';
   logPath_ = logFolder_ + defaultFileName;
-  SHCreateDirectoryExW(nullptr, logFolder_.c_str(), nullptr);  // failure: lines are dropped later
+  // Without a full folder the log would land in the current folder or drive root: no log.
+  refused_ = !isUsableFolder(logFolder_);  // creates the folder; failure: lines are dropped
   LogFile* none = nullptr;
   g_processLog.compare_exchange_strong(none, this);
 }

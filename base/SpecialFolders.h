@@ -6,5 +6,10 @@
 // backslash and not created; empty when the shell cannot resolve it.
 std::wstring specialFolderPath(int csidl);
 
-// The roaming application-data folder.
+// True for a full path on a drive or share ("C:\\..." or "\\\\server\\share\\...") that exists as a
+// folder or can be created: a relative or drive-relative text would put data into whatever
+// folder or drive root is current.
+bool isUsableFolder(const std::wstring& folder);
+
+// The roaming application-data folder; empty when the shell cannot name a usable one.
 std::wstring appDataFolder();

@@ -1,6 +1,7 @@
 #include "setup/InstallCleanUp.h"
 
 #include "base/FileUtils.h"
+#include "base/FolderChain.h"
 #include "base/LogFile.h"
 #include "setup/InstallDataFolders.h"
 
@@ -20,14 +21,13 @@ bool isBelowFolder(const std::wstring& path, const std::wstring& root) {
 
 namespace {
 
-// A folder that is a link would lead the deletion to wherever it points: only a plain folder
-// inside root is cleared.
+// A link at or above folder would lead the deletion to wherever it points: only a folder whose
+// every element from the data root down is a plain folder is cleared.
 void clearFolderInside(const std::wstring& folder, const std::wstring& root) {
-  DWORD attributes = GetFileAttributesW(folder.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return;
-  if (!isBelowFolder(folder, root) || isReparsePoint(attributes)) {
-    writeLog(L"ZeloSetupCore::cleanUpFile, skip %s: not a plain folder inside %s", folder.c_str(),
-             root.c_str());
+  if (GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES) return;
+  const std::wstring refusal = folderChainRefusal(root, folder);
+  if (!refusal.empty()) {
+    writeLog(L"ZeloSetupCore::cleanUpFile, skip %s: %s", folder.c_str(), refusal.c_str());
     return;
   }
   deleteDirContents(folder);
@@ -40,10 +40,23 @@ void removeVersionFolder(const std::wstring& folder, const std::wstring& install
   removeTreeEntry(folder, attributes);  // a link goes as a link, never its target's contents
 }
 
+void removeEarlierVersionFolders(const std::wstring& installDir) {
+  writeLog(L"ZeloSetupCore::cleanUpFile, clean single directory old files.");
+  for (const std::wstring& folder : launcherVersionFolders(installDir))
+    removeVersionFolder(folder, installDir);
+  writeLog(L"ZeloSetupCore::cleanUpFile, clean old directories before install.");
+}
+
 }  // namespace
 
 void cleanUpInstallation(const std::wstring& installDir) {
   const std::wstring root = dataRoot();
+  if (root.empty()) {
+    writeLog(L"ZeloSetupCore::cleanUpFile, no application-data folder, data folders skipped.");
+    DeleteFileW((installDir + L"\\oem.txt").c_str());
+    removeEarlierVersionFolders(installDir);
+    return;
+  }
   const std::wstring setupDir = setupDataDir(installDir);
   const std::wstring temp = setupDir + L"temp";
   clearFolderInside(temp, root);
@@ -54,12 +67,11 @@ void cleanUpInstallation(const std::wstring& installDir) {
   const std::wstring updateCache = updateDataDir(installDir);
   clearFolderInside(updateCache, root);
   writeLog(L"ZeloSetupCore::cleanUpFile, strUpdateCachePath=%s", updateCache.c_str());
+  const bool setupDirPlain = folderChainRefusal(root, setupDir).empty();
   for (const std::wstring& file : {installDir + L"\\oem.txt", setupDir + L"ProductInfo.txt"}) {
+    if (file.compare(0, setupDir.size(), setupDir) == 0 && !setupDirPlain) continue;
     DeleteFileW(file.c_str());
     writeLog(L"ZeloSetupCore::cleanUpFile, Delete temp directory %s", file.c_str());
   }
-  writeLog(L"ZeloSetupCore::cleanUpFile, clean single directory old files.");
-  for (const std::wstring& folder : launcherVersionFolders(installDir))
-    removeVersionFolder(folder, installDir);
-  writeLog(L"ZeloSetupCore::cleanUpFile, clean old directories before install.");
+  removeEarlierVersionFolders(installDir);
 }

@@ -16,7 +16,8 @@ std::wstring UninstallPaths::resolvedDataRoot() const {
 }
 
 std::wstring UninstallPaths::relocationFolder() const {
-  return resolvedDataRoot() + L"setup\\uninstall\\";
+  const std::wstring root = resolvedDataRoot();
+  return root.empty() ? root : root + L"setup\\uninstall\\";
 }
 
 std::wstring UninstallPaths::executableFolder() const {

@@ -10,9 +10,10 @@ struct UninstallPaths {
   std::wstring dataRoot;    // ends in a backslash
 
   std::wstring resolvedExecutable() const;
-  // Created with all missing parents.
+  // Created with all missing parents; empty without a usable application-data folder.
   std::wstring resolvedDataRoot() const;
-  // resolvedDataRoot() + "setup\\uninstall\\": the relocated copies live below it.
+  // resolvedDataRoot() + "setup\\uninstall\\": the relocated copies live below it. Empty without
+  // a data root.
   std::wstring relocationFolder() const;
   // The folder of the executable, without a trailing backslash.
   std::wstring executableFolder() const;

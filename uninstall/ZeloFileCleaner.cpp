@@ -89,7 +89,8 @@ void ZeloFileCleaner::_reportProgress(const std::wstring& itemPath) {
 
 void ZeloFileCleaner::_startSetupmetrics() {
   const std::wstring program = path_ + kVersionFolder + L"\\setupmetrics.exe";
-  int productId = readProductId(setupDataDirUnder(paths_.resolvedDataRoot(), path_));
+  const std::wstring dataDir = setupDataDirUnder(paths_.resolvedDataRoot(), path_);
+  int productId = dataDir.empty() ? 1 : readProductId(dataDir);
   const std::wstring parameter = formatWide(L"\"|%s|%d|u|\"", kVersionFolder, productId);
   _reportProgress(program);
   runExeFile(program, parameter, true);

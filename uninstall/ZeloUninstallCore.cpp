@@ -1,6 +1,7 @@
 #include "uninstall/ZeloUninstallCore.h"
 
 #include "base/FileUtils.h"
+#include "base/FolderChain.h"
 #include "base/LogFile.h"
 #include "base/ProcessUtils.h"
 #include "uninstall/ZeloFileCleaner.h"
@@ -58,6 +59,14 @@ std::wstring ZeloUninstallCore::relaunchCommandLine() const {
 bool ZeloUninstallCore::prepareUninstall() {
   const std::wstring self = paths_.resolvedExecutable();
   const std::wstring relocation = relocationFolder();
+  // The folder is emptied below: a link at or above it would empty another folder instead.
+  const std::wstring refusal = relocation.empty()
+                                   ? std::wstring(L"there is no application-data folder")
+                                   : folderChainRefusal(paths_.resolvedDataRoot(), relocation);
+  if (!refusal.empty()) {
+    writeLog(L"ZeloUninstallCore::prepareUninstall, no relocation: %s.", refusal.c_str());
+    return false;
+  }
   // Earlier copies are done with by now; the folder itself stays.
   deleteDirContents(relocation.substr(0, relocation.size() - 1));
   const std::wstring copyFolder = relocation + newGuidText();

@@ -2,6 +2,8 @@
 
 #include "base/DataFolders.h"
 #include "base/FileUtils.h"
+#include "base/FolderChain.h"
+#include "base/FolderIdentity.h"
 #include "base/LogFile.h"
 #include "setup/ISetupNotify.h"
 #include "setup/extract/ItemTarget.h"
@@ -57,8 +59,49 @@ CDiskOutputer::CDiskOutputer(const std::wstring& baseDir, ISetupNotify* notify)
 }
 
 const std::wstring& CDiskOutputer::dataDir() {
-  if (dataDir_.empty()) dataDir_ = setupDataDirUnder(installerDataRoot(), baseDir_);
+  if (dataDirKnown_) return dataDir_;
+  dataDirKnown_ = true;
+  const std::wstring root = installerDataRoot();
+  const std::wstring folder = setupDataDirUnder(root, baseDir_);
+  // A link from the data root down would send the items into another folder.
+  const std::wstring refusal = root.empty() ? std::wstring(L"there is no application-data folder")
+                                            : folderChainRefusal(root, folder);
+  if (refusal.empty())
+    dataDir_ = folder;
+  else
+    writeLog(L"CDiskOutputer::output, no data folder: %s.", refusal.c_str());
   return dataDir_;
+}
+
+// Every element from the target root down to path must be a real folder (the last one: the
+// item itself, a folder or a file). A link in the way is removed, the link alone, so that the
+// item is created for real; where it cannot be removed the item is refused rather than written
+// through it to wherever the link points.
+bool CDiskOutputer::_clearWayTo(const std::wstring& root, const std::wstring& path) {
+  size_t end = root.size();
+  while (end < path.size()) {
+    end = path.find(L'\\', end + 1);
+    if (end == std::wstring::npos) end = path.size();
+    const std::wstring element = path.substr(0, end);
+    if (end < path.size() && plainFolders_.count(element)) continue;
+    const DWORD attributes = GetFileAttributesW(element.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return true;  // the rest is created anew
+    if (isReparsePoint(attributes) || isLinkNow(element)) {
+      const bool removed = (attributes & FILE_ATTRIBUTE_DIRECTORY)
+                               ? removeLink(element)
+                               : DeleteFileW(element.c_str()) != FALSE;
+      if (!removed) {
+        writeLog(L"CDiskOutputer::output, %s is a link that cannot be removed, item %s refused.",
+                 element.c_str(), path.c_str());
+        return false;
+      }
+      writeLog(L"CDiskOutputer::output, %s was a link, removed to make a real folder.",
+               element.c_str());
+      return true;
+    }
+    if (end < path.size()) plainFolders_.insert(element);
+  }
+  return true;
 }
 
 bool CDiskOutputer::output(const std::wstring& archiveName, bool isDir, const uint8_t* data,
@@ -68,11 +111,19 @@ bool CDiskOutputer::output(const std::wstring& archiveName, bool isDir, const ui
   ItemTarget target = itemTarget(
       name, baseDir_, [this] { return dataDir(); }, usableTempFolder);
   if (target.kind == ItemTarget::kSkip) return true;
+  if (target.kind == ItemTarget::kNoFolder) {
+    writeLog(L"CDiskOutputer::output, skip item %s, its folder cannot be named.",
+             archiveName.c_str());
+    return true;
+  }
   if (target.kind == ItemTarget::kRefuse) {
     writeLog(L"CDiskOutputer::output, refuse item %s, it has no place below its target folder.",
              archiveName.c_str());
     return false;
   }
+  std::wstring root = target.root;
+  while (!root.empty() && root.back() == L'\\') root.pop_back();
+  if (!_clearWayTo(root, target.path)) return false;
   createParentFolder(target.path);
   return _tryToDecompressItem(isDir, data, size, target.path);
 }

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <set>
 #include <string>
 
 class ISetupNotify;
@@ -33,10 +34,13 @@ class CDiskOutputer : public ItemSink {
 
  private:
   bool _tryToDecompressItem(bool isDir, const uint8_t* data, size_t size, const std::wstring& path);
+  bool _clearWayTo(const std::wstring& root, const std::wstring& path);
   const std::wstring& dataDir();
 
   std::wstring baseDir_;
-  std::wstring dataDir_;  // computed (and created) on the first "AppData" item
+  std::wstring dataDir_;  // computed (and created) on the first "AppData" item; empty: unusable
+  bool dataDirKnown_ = false;
+  std::set<std::wstring> plainFolders_;  // folders already seen to be real folders
   ISetupNotify* notify_;
   FileWriter writer_;
 };

@@ -22,18 +22,22 @@ ItemTarget itemTarget(const std::wstring& name, const std::wstring& baseDir,
   const size_t slash = name.find(L'\\');
   if (slash == std::wstring::npos) {
     if (!isContainedRelativePath(name)) return {ItemTarget::kRefuse, std::wstring()};
-    return {ItemTarget::kWrite, baseDir + name};
+    return {ItemTarget::kWrite, baseDir + name, baseDir};
   }
   const std::wstring root = name.substr(0, slash);
   const std::wstring rest = name.substr(slash + 1);
   if (!isContainedRelativePath(rest)) return {ItemTarget::kRefuse, std::wstring()};
-  if (root == L"AppData") return {ItemTarget::kWrite, dataDir() + rest};
+  if (root == L"AppData") {
+    const std::wstring data = dataDir();
+    if (data.empty()) return {ItemTarget::kNoFolder, std::wstring()};
+    return {ItemTarget::kWrite, data + rest, data};
+  }
   if (root == L"TEMP") {
     const std::wstring temp = tempDir();
     if (temp.empty()) return {ItemTarget::kRefuse, std::wstring()};
-    return {ItemTarget::kWrite, temp + L"\\" + rest};
+    return {ItemTarget::kWrite, temp + L"\\" + rest, temp};
   }
-  return {ItemTarget::kWrite, baseDir + rest};
+  return {ItemTarget::kWrite, baseDir + rest, baseDir};
 }
 
 std::wstring installRelativePath(const std::wstring& name) {

@@ -10,10 +10,12 @@ struct ItemTarget {
   enum Kind {
     kWrite,    // path holds the full target path
     kSkip,     // the root folders themselves
-    kRefuse,   // the item would land outside its root, or its root cannot be named
+    kRefuse,   // the item would land outside its root, or the temporary folder is unknown
+    kNoFolder, // the per-installation data folder cannot be named: the item has no place
   };
   Kind kind;
   std::wstring path;
+  std::wstring root;  // the target root folder that path lies below (kWrite only)
 };
 
 // name uses backslashes only. baseDir is the install folder, ending in a backslash.

@@ -153,3 +153,23 @@ TEST(IsBelowFolder, OnlyPathsInsideTheRoot) {
   };
   for (const auto& c : cases) EXPECT_EQ(isBelowFolder(c.path, L"T:\\a\\"), c.inside) << c.path;
 }
+
+// The data folders are emptied before an installation: a link from the data root down would
+// lead the emptying into the folder it points to.
+TEST_F(InstallCleanUpTest, LinkedDataFolderLeavesTheLinkedFolderUnchanged) {
+  put(elsewhere_ / L"temp\\nested\\mine.txt", "keep");
+  put(elsewhere_ / L"updatefiles\\mine.txt", "keep");
+  zelotest::removeTree(setup_);
+  ASSERT_TRUE(zelotest::makeDirectoryLink(setup_.substr(0, setup_.size() - 1), elsewhere_.path()));
+  zelotest::removeTree(update_);
+  TempFolder cache(L"cache");
+  put(cache / L"mine.txt", "keep");
+  ASSERT_TRUE(zelotest::makeDirectoryLink(update_.substr(0, update_.size() - 1), cache.path()));
+  cleanUp();
+  EXPECT_TRUE(pathExists(elsewhere_ / L"temp\\nested\\mine.txt"));
+  EXPECT_TRUE(pathExists(elsewhere_ / L"updatefiles\\mine.txt"));
+  EXPECT_TRUE(pathExists(cache / L"mine.txt"));
+  expectOutsideUntouched();
+  zelotest::removeDirectoryLink(setup_.substr(0, setup_.size() - 1));
+  zelotest::removeDirectoryLink(update_.substr(0, update_.size() - 1));
+}

@@ -1,5 +1,6 @@
 #include "uninstall/ZeloUninstallControl.h"
 
+#include "testing/DirectoryLink.h"
 #include "testing/TestSupport.h"
 #include "uninstall/ZeloProcessChecker.h"
 #include "uninstall/ZeloUninstallCore.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cwctype>
 
 using uninstalltest::relocatedCopies;
@@ -162,4 +164,32 @@ TEST(ProcessChecker, ProductCountsOnlyWhenRunningFromTheInstallFolder) {
   EXPECT_FALSE(ZeloProcessChecker::isProductRunning(installed.path() + L"\\"));
   EXPECT_TRUE(ZeloProcessChecker::isProductRunning(elsewhere.path() + L"\\"));
   product.kill();
+}
+
+// The relocation folder is emptied before each relocation: with a link at it or above it, the
+// emptying would reach the folder the link points to. No relocation happens instead.
+TEST_F(RelocationTest, LinkedRelocationFolderLeavesTheLinkedFolderUnchanged) {
+  for (const wchar_t* linked : {L"setup\\uninstall", L"setup"}) {
+    zelotest::TempFolder users(L"users files");
+    ASSERT_TRUE(zelotest::writeTextFile(users / L"letter.txt", "dear"));
+    SHCreateDirectoryExW(nullptr, (users / L"album").c_str(), nullptr);
+    ASSERT_TRUE(zelotest::writeTextFile(users / L"album\\photo.jpg", "picture"));
+    zelotest::removeTree(dataRoot() + L"setup");
+    const std::wstring link = dataRoot() + linked;
+    SHCreateDirectoryExW(nullptr, link.substr(0, link.find_last_of(L'\\')).c_str(), nullptr);
+    ASSERT_TRUE(zelotest::makeDirectoryLink(link, users.path())) << linked;
+    const std::vector<std::wstring> before = uninstalltest::treeListing(users.path());
+
+    zelotest::LogTail tail;
+    make(app_ / L"Uninstall.exe").uninstall(L"\"" + app_.path() + L"\\Uninstall.exe\" -silence");
+    EXPECT_EQ(takeQuitCode(), ZeloUninstallControl::kRelocationFailedCode) << linked;
+    EXPECT_EQ(uninstalltest::treeListing(users.path()), before) << linked;
+    const std::vector<std::wstring> lines = tail.messages();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::wstring& line) {
+      return line.rfind(L"ZeloUninstallCore::prepareUninstall, no relocation: ", 0) == 0;
+    }))
+        << linked;
+    control_.reset();
+    zelotest::removeTree(dataRoot() + L"setup");
+  }
 }
