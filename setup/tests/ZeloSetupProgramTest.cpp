@@ -1,9 +1,11 @@
 // ZeloSetup.exe started as a real process: each silent outcome as its exit code.
 #include "base/DataFolders.h"
+#include "base/FileUtils.h"
 #include "base/SpecialFolders.h"
 #include "base/ProductNames.h"
 #include "setup/tests/InstallTraces.h"
 #include "setup/tests/RegistryFixture.h"
+#include "testing/DirectoryLink.h"
 #include "testing/TestSupport.h"
 
 #include <shlobj.h>
@@ -96,6 +98,29 @@ TEST_F(ZeloSetupProgram, OversizedLauncherXmlOfAnEarlierInstallationIsIgnored) {
   EXPECT_EQ(run(L"-silence \"" + folder + L"\""), 0);
   EXPECT_TRUE(pathExists(folder + L"\\0.9.0.0"));
   EXPECT_TRUE(pathExists(folder + L"\\OrviZelo.exe"));
+}
+
+// A folder of the installation that is a link to a folder of the user's: the product's files
+// must never be written over the user's. Where the system can remove the link alone, a real
+// folder takes its place and the installation succeeds; elsewhere the item is refused.
+TEST_F(ZeloSetupProgram, LinkedFolderInsideTheInstallationIsNeverWrittenThrough) {
+  for (const wchar_t* linked : {L"1.1.6.0", L"Microsoft.VC90.CRT"}) {
+    const std::wstring folder = D(std::wstring(L"Linked ") + linked);
+    SHCreateDirectoryExW(nullptr, folder.c_str(), nullptr);
+    TempFolder users(L"users");
+    for (const wchar_t* name : {L"setupmetrics.exe", L"Microsoft.VC90.CRT.manifest", L"own.txt"})
+      ASSERT_TRUE(zelotest::writeTextFile(users / name, "the user's own"));
+    ASSERT_TRUE(zelotest::makeDirectoryLink(folder + L"\\" + linked, users.path()));
+
+    const int code = run(L"-silence \"" + folder + L"\"");
+    EXPECT_EQ(code, systemRemovesLinksItself() ? 0 : -5) << linked;
+    for (const wchar_t* name : {L"setupmetrics.exe", L"Microsoft.VC90.CRT.manifest", L"own.txt"})
+      EXPECT_EQ(zelotest::readFileBytes(users / name).size(), 14u) << linked << " " << name;
+    if (systemRemovesLinksItself()) {
+      EXPECT_FALSE(isReparsePoint(GetFileAttributesW((folder + L"\\" + linked).c_str())));
+    }
+    zelotest::removeDirectoryLink(folder + L"\\" + linked);
+  }
 }
 
 TEST_F(ZeloSetupProgram, AnotherInstallerRunningGivesMinusOne) {
