@@ -1,11 +1,11 @@
-#include "GdiplusSession.h"
+#include "ui/core/tests/GdiplusSession.h"
 
-#include "ui/core/KxCanvas.h"
-#include "ui/core/KxFontFactory.h"
-#include "ui/core/KxPainter.h"
-#include "ui/core/KxPixmap.h"
-#include "ui/core/KxRegion.h"
-#include "ui/core/KxTextStyle.h"
+#include "ui/core/paint/KxCanvas.h"
+#include "ui/core/paint/KxFontFactory.h"
+#include "ui/core/paint/KxPainter.h"
+#include "ui/core/paint/KxRegion.h"
+#include "ui/core/paint/KxTextStyle.h"
+#include "ui/core/resource/KxPixmap.h"
 
 #include <gtest/gtest.h>
 

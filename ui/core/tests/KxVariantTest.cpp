@@ -1,6 +1,6 @@
-#include "TestClasses.h"
+#include "ui/core/tests/TestClasses.h"
 
-#include "ui/core/KxVariant.h"
+#include "ui/core/object/KxVariant.h"
 
 #include <gtest/gtest.h>
 
