@@ -3,6 +3,8 @@
 #include "ui/core/object/KxClassCodes.h"
 #include "ui/core/object/KxClassInfo.h"
 
+#include "base/MemPool.h"
+
 #include <cstddef>
 
 // The root of every framework class. Type identity comes from the class records, not from the
@@ -55,6 +57,7 @@ const T* kxCast(const KxRttiObject* object) {
 // The record of cls, built on first use from its base's record, and the static registration.
 #define KX_IMPLEMENT_CLASS_RECORD(cls, base, code, factory)                                 \
   const KxClassInfo* cls::staticClassInfo() {                                               \
+    static_assert(alignof(cls) <= kMemPoolAlignment, "the pool cannot align " #cls);         \
     static const KxClassInfo* info = new KxClassInfo(                                       \
         KX_CLASS_WIDE(#cls), base::staticClassInfo(), code, factory, sizeof(cls));          \
     return info;                                                                            \
