@@ -50,6 +50,12 @@ KxTransform& KxTransform::scale(double sx, double sy) {
   return *this;
 }
 
+void KxTransform::setTranslation(double dx, double dy) {
+  dx_ = dx;
+  dy_ = dy;
+  markChanged(Translation);
+}
+
 KxPointF KxTransform::map(const KxPointF& p) const {
   const double x = p.x, y = p.y;
   switch (type()) {

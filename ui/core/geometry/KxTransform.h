@@ -48,6 +48,8 @@ class KxTransform {
   // Adds a translation before this transform (in its own coordinates).
   KxTransform& translate(double dx, double dy);
   KxTransform& scale(double sx, double sy);
+  // Replaces the translation (dx, dy), keeping the rest of the matrix.
+  void setTranslation(double dx, double dy);
 
   KxPointF map(const KxPointF& p) const;
   // Integer points come back rounded half up.

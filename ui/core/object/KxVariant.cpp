@@ -34,6 +34,7 @@ KxVariant::KxVariant(const KxPoint& value) { setBlockValue(Point, &value); }
 KxVariant::KxVariant(const KxSizeF& value) { setBlockValue(SizeF, &value); }
 KxVariant::KxVariant(const KxSize& value) { setBlockValue(Size, &value); }
 KxVariant::KxVariant(const KxString& value) { setBlockValue(String, &value); }
+KxVariant::KxVariant(const wchar_t* value) : KxVariant(KxString(value ? value : L"")) {}
 
 KxVariant KxVariant::fromChar(char value) {
   KxVariant v;

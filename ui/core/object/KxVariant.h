@@ -55,6 +55,8 @@ class KxVariant {
   KxVariant(const KxSizeF& value);
   KxVariant(const KxSize& value);
   KxVariant(const KxString& value);
+  // NOTE: without this a string literal would convert to bool and become true.
+  KxVariant(const wchar_t* value);
   static KxVariant fromChar(char value);
   static KxVariant fromUChar(unsigned char value);
   // 16 bytes copied from data.

@@ -30,16 +30,24 @@ CombineMode combineMode(int operation) {
 
 KxPainter::KxPainter(KxCanvas* canvas) : canvas_(canvas) {}
 
+KxPainter::~KxPainter() {
+  while (saved_ > 0) restore();
+}
+
 bool KxPainter::ready() const { return canvas_ && canvas_->graphics(); }
 
 void KxPainter::save() {
   if (!ready()) return;
   GraphicsState state = 0;
   status_ = GdipSaveGraphics(canvas_->graphics(), &state);
-  if (status_ == Ok) canvas_->savedStates().push_back(state);
+  if (status_ != Ok) return;
+  canvas_->savedStates().push_back(state);
+  ++saved_;
 }
 
 void KxPainter::restore() {
+  if (saved_ == 0) return;
+  --saved_;
   if (!ready() || canvas_->savedStates().empty()) return;
   const GraphicsState state = canvas_->savedStates().back();
   canvas_->savedStates().pop_back();
@@ -183,7 +191,9 @@ void KxPainter::clearRect(const KxRect& r) {
   GdipSetCompositingMode(g, previous);
 }
 
-void KxPainter::drawLayer(const KxCanvas& layer) {
+void KxPainter::drawLayer(const KxCanvas& layer) { drawLayer(layer, 0, 0); }
+
+void KxPainter::drawLayer(const KxCanvas& layer, double x, double y) {
   if (!ready() || !layer.layerBitmap()) return;
   const REAL a = f(layer.opacity());
   ColorMatrix m = {};
@@ -203,8 +213,9 @@ void KxPainter::drawLayer(const KxCanvas& layer) {
   status_ = GdipSetImageAttributesColorMatrix(attributes, ColorAdjustTypeDefault, TRUE, &m,
                                               nullptr, ColorMatrixFlagsDefault);
   if (status_ == Ok)
-    status_ = GdipDrawImageRectRectI(canvas_->graphics(), layer.layerBitmap(), 0, 0,
-                                     layer.width(), layer.height(), 0, 0, layer.width(),
-                                     layer.height(), UnitPixel, attributes, nullptr, nullptr);
+    status_ = GdipDrawImageRectRect(canvas_->graphics(), layer.layerBitmap(), f(x), f(y),
+                                    f(layer.width()), f(layer.height()), 0, 0,
+                                    f(layer.width()), f(layer.height()), UnitPixel, attributes,
+                                    nullptr, nullptr);
   GdipDisposeImageAttributes(attributes);
 }

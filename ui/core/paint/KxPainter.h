@@ -20,15 +20,19 @@ class KxPainter {
   enum ClipOperation { ReplaceClip = 1, IntersectClip = 2, UniteClip = 3 };
 
   explicit KxPainter(KxCanvas* canvas);
+  // Restores every state this painter saved and did not restore.
+  ~KxPainter();
   KxPainter(const KxPainter&) = delete;
   KxPainter& operator=(const KxPainter&) = delete;
 
   KxCanvas* canvas() const { return canvas_; }
   int lastStatus() const { return status_; }
 
-  // save and restore balance within one pass.
+  // save and restore balance within one pass; restore never pops a state saved by an earlier
+  // painter on the same canvas.
   void save();
   void restore();
+  int savedCount() const { return saved_; }
   // The affine part of transform becomes the world transform.
   void setTransform(const KxTransform& transform);
   // Any other operation than the three replaces the clip.
@@ -62,10 +66,13 @@ class KxPainter {
   // Composites the layer canvas at (0, 0) in pixels: alpha times the layer's opacity, and grey
   // (0.3 red + 0.59 green + 0.11 blue) when the layer is disabled.
   void drawLayer(const KxCanvas& layer);
+  // The same with the layer's top-left corner at (x, y) in the current transform's space.
+  void drawLayer(const KxCanvas& layer, double x, double y);
 
  private:
   bool ready() const;
 
   KxCanvas* canvas_;
   int status_ = 0;
+  int saved_ = 0;
 };

@@ -43,3 +43,25 @@ bool KxRegion::contains(double x, double y) const {
                              &inside);
   return inside != FALSE;
 }
+
+KxRegion KxRegion::copy() const {
+  KxRegion result;
+  if (region_) GdipCloneRegion(region_, &result.region_);
+  return result;
+}
+
+KxRectF KxRegion::boundingRect() const {
+  KxRectF result;
+  if (!region_) return result;
+  // GDI+ measures a region against a graphics object; a memory DC's default one will do.
+  HDC dc = CreateCompatibleDC(nullptr);
+  GpGraphics* graphics = nullptr;
+  if (dc && GdipCreateFromHDC(dc, &graphics) == Ok) {
+    RectF bounds;
+    if (GdipGetRegionBounds(region_, graphics, &bounds) == Ok)
+      result = KxRectF{bounds.X, bounds.Y, bounds.Width, bounds.Height};
+    GdipDeleteGraphics(graphics);
+  }
+  if (dc) DeleteDC(dc);
+  return result;
+}

@@ -116,3 +116,10 @@ TEST(KxVariant, CopiesOfBlockValuesAreIndependent) {
   EXPECT_EQ(t.toInt(), 7);
   EXPECT_TRUE(t.toString().isNull());
 }
+
+TEST(KxVariant, WideStringLiteralBecomesAStringNotTrue) {
+  const KxVariant v(L"opacity");
+  EXPECT_EQ(v.type(), KxVariant::String);
+  EXPECT_EQ(v.toString(), KxString(L"opacity"));
+  EXPECT_EQ(KxVariant(static_cast<const wchar_t*>(nullptr)).toString(), KxString());
+}
