@@ -1,6 +1,7 @@
 #include "ui/core/tests/SceneRecorders.h"
 
 #include "ui/core/geometry/KxRectMath.h"
+#include "ui/core/scene/KxGraphicsSceneIndex.h"
 #include "ui/core/tests/UiLoopFixtures.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,39 @@ TEST_F(KxGraphicsSceneTest, HitsComeTopmostFirstAndStopBelowAnInputBlockingItem)
   overlay->setRect({0, 0, 50, 50});
   EXPECT_EQ(names(scene.items({210, 15})), (Names{"window"}))
       << "children of a clipping item are reached only inside it";
+}
+
+TEST_F(KxGraphicsSceneTest, ReparentingKeepsTheTopLevelListAndTheScenesInStep) {
+  RecordingSceneListener listener;
+  scene.addListener(&listener);
+  c->setParentItem(nullptr);
+  EXPECT_EQ(names(scene.topLevelItems()), (Names{"window", "c"}));
+  c->setParentItem(b);
+  EXPECT_EQ(names(scene.topLevelItems()), Names{"window"});
+  EXPECT_EQ(listener.events, (Names{"4:c", "5:c"}));
+  scene.removeListener(&listener);
+  KxGraphicsScene other;
+  KxGraphicsItem* elsewhere = namedItem(L"elsewhere");
+  other.addItem(elsewhere);
+  b->setParentItem(elsewhere);
+  EXPECT_EQ(b->scene(), &other);
+  EXPECT_EQ(c->scene(), &other) << "the subtree follows its parent";
+  EXPECT_EQ(names(window->childItems()), Names{"a"});
+  delete elsewhere;
+}
+
+TEST_F(KxGraphicsSceneTest, RectangleQueriesContainOrIntersectInEitherOrder) {
+  KxGraphicsSceneIndex* index = scene.index();
+  const KxRectF area{0, 0, 100, 50};
+  EXPECT_EQ(names(index->itemsInRect(area, KxGraphicsSceneIndex::ContainsItemShape,
+                                     KxGraphicsSceneIndex::DescendingOrder, nullptr)),
+            Names{"a"});
+  EXPECT_EQ(names(index->itemsInRect(area, KxGraphicsSceneIndex::IntersectsItemShape,
+                                     KxGraphicsSceneIndex::DescendingOrder, nullptr)),
+            (Names{"b", "a", "window"}));
+  EXPECT_EQ(names(index->itemsInRect(area, KxGraphicsSceneIndex::IntersectsItemShape,
+                                     KxGraphicsSceneIndex::AscendingOrder, nullptr)),
+            (Names{"window", "a", "b"}));
 }
 
 TEST_F(KxGraphicsSceneTest, TabMovesAcrossSiblingsSkippingWhatCannotTakeFocus) {
