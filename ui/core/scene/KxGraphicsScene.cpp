@@ -271,7 +271,8 @@ bool KxGraphicsScene::canTakeTabFocus(KxGraphicsItem* candidate, KxGraphicsItem*
 }
 
 // The chain is the tree order of the focus item's top-level item, so the search stays in one
-// window and comes round to its first control after the last.
+// window. It wraps where a forward step comes back to the top-level item, or a backward step
+// leaves it for its last descendant; the search gives up there.
 bool KxGraphicsScene::focusNextPrev(bool forward) {
   const int reason = forward ? TabReason : BacktabReason;
   KxGraphicsItem* focus = roles_[FocusRole];
@@ -281,15 +282,19 @@ bool KxGraphicsScene::focusNextPrev(bool forward) {
   }
   KxGraphicsItem* head = roles_[TabChainHeadRole];
   if (!head) return false;
-  auto step = [forward](KxGraphicsItem* item) {
-    return forward ? item->nextInFocusChain() : item->prevInFocusChain();
+  // The item after from, or null where the chain wraps around.
+  auto step = [forward](KxGraphicsItem* from) -> KxGraphicsItem* {
+    KxGraphicsItem* root = from->topLevelItem();
+    if (!forward) return from == root ? nullptr : from->prevInFocusChain();
+    KxGraphicsItem* next = from->nextInFocusChain();
+    return next == root ? nullptr : next;
   };
-  KxGraphicsItem* start = focus ? step(focus) : (forward ? head : head->prevInFocusChain());
+  KxGraphicsItem* start = focus ? step(focus) : (forward ? head : step(head));
   if (!start || start == focus) return false;
   KxGraphicsItem* candidate = start;
   while (!canTakeTabFocus(candidate, focus)) {
     candidate = step(candidate);
-    if (!candidate || candidate == start || candidate == focus) return false;
+    if (!candidate || candidate == start) return false;
   }
   setFocusItem(candidate, reason);
   return true;

@@ -70,7 +70,8 @@ class KxGraphicsScene : public KxAbstractScene {
 
   // An item that cannot take focus (not focusable, hidden or disabled) clears the focus.
   virtual void setFocusItem(KxGraphicsItem* item, int reason);
-  // Moves focus along the Tab chain inside the focus item's window (its top-level item).
+  // Moves focus to the next (previous) item of the Tab chain inside the focus item's window
+  // (its top-level item) that can take Tab focus; false when the chain wraps first.
   virtual bool focusNextPrev(bool forward);
   // Follows the item's focus-proxy chain first.
   void setFocus(KxGraphicsItem* item, int reason);

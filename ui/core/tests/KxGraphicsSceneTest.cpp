@@ -116,12 +116,28 @@ TEST_F(KxGraphicsSceneTest, TabMovesAcrossSiblingsSkippingWhatCannotTakeFocus) {
   ASSERT_EQ(scene.focusItem(), a);
   EXPECT_TRUE(scene.focusNextPrev(true));
   EXPECT_EQ(scene.focusItem(), c) << "the disabled b is skipped";
-  EXPECT_TRUE(scene.focusNextPrev(true));
-  EXPECT_EQ(scene.focusItem(), a) << "round to the first control, never into another window";
-  EXPECT_TRUE(scene.focusNextPrev(false));
+  EXPECT_FALSE(scene.focusNextPrev(true)) << "the chain wraps after c: never into another window";
   EXPECT_EQ(scene.focusItem(), c);
-  EXPECT_EQ(scene.events, (Names{"in:a", "out:a", "in:c", "out:c", "in:a", "out:a", "in:c"}));
-  EXPECT_TRUE(c->hasFocus());
+  b->setEnabled(true);
+  EXPECT_TRUE(scene.focusNextPrev(false));
+  EXPECT_EQ(scene.focusItem(), b);
+  EXPECT_TRUE(scene.focusNextPrev(false));
+  EXPECT_EQ(scene.focusItem(), a);
+  EXPECT_FALSE(scene.focusNextPrev(false));
+  EXPECT_EQ(scene.events,
+            (Names{"in:a", "out:a", "in:c", "out:c", "in:b", "out:b", "in:a"}));
+  EXPECT_TRUE(a->hasFocus());
+}
+
+TEST_F(KxGraphicsSceneTest, TabReachesNestedControlsInTreeOrder) {
+  KxGraphicsItem* inner = focusableItem(L"inner", a, {0, 0, 5, 5});
+  scene.setFocusItem(a, 0);
+  EXPECT_TRUE(scene.focusNextPrev(true));
+  EXPECT_EQ(scene.focusItem(), inner);
+  EXPECT_TRUE(scene.focusNextPrev(true));
+  EXPECT_EQ(scene.focusItem(), b);
+  EXPECT_TRUE(scene.focusNextPrev(false));
+  EXPECT_EQ(scene.focusItem(), inner);
 }
 
 TEST_F(KxGraphicsSceneTest, ItemsWithoutTabPolicyOrHiddenAreNotReachedByTab) {
