@@ -106,3 +106,33 @@ TEST_F(KxSceneDrawingTest, ClipFlagsLimitTheItemAndItsChildren) {
   EXPECT_EQ(canvas_.pixel(45, 5), 0u) << "the child is clipped to its parent";
   EXPECT_EQ(canvas_.pixel(35, 15), 0u);
 }
+
+TEST_F(KxSceneDrawingTest, ViewTransformAndClipRegionApply) {
+  KxGraphicsRectItem* item = rectItem(root_, {0, 0, 20, 20}, kRed);
+  item->setFlag(KxGraphicsItem::ItemClipsToShape);
+  const KxRegion corner(KxRectF{0, 0, 4, 4});
+  item->setClipRegion(&corner);
+  KxPainter painter(&canvas_);
+  const KxTransform view = KxTransform::fromTranslate(10, 5);
+  scene_.drawItems(&painter, &view, {0, 0, 60, 40});
+  EXPECT_TRUE(pixelNear(canvas_.pixel(11, 6), 0xFFC82800)) << "moved by the view transform";
+  EXPECT_EQ(canvas_.pixel(1, 1), 0u);
+  EXPECT_EQ(canvas_.pixel(16, 11), 0u) << "outside the clip region";
+}
+
+TEST_F(KxSceneDrawingTest, OnlyExposedItemsPaintAndContainedChildrenFollowTheirParent) {
+  rectItem(root_, {0, 0, 10, 10}, kRed);
+  KxGraphicsRectItem* distant = rectItem(root_, {40, 0, 10, 10}, kRed);
+  // Its child lies outside it, inside the exposed area; with ItemContainsChildren it is
+  // skipped together with its parent.
+  distant->setFlag(KxGraphicsItem::ItemContainsChildren);
+  rectItem(distant, {-35, 20, 10, 10}, kRed);
+  KxPainter painter(&canvas_);
+  scene_.drawItems(&painter, nullptr, {0, 0, 30, 40});
+  EXPECT_TRUE(pixelNear(canvas_.pixel(5, 5), 0xFFC82800));
+  EXPECT_EQ(canvas_.pixel(45, 5), 0u) << "not exposed";
+  EXPECT_EQ(canvas_.pixel(10, 25), 0u) << "the contained child went with its parent";
+  distant->setFlag(KxGraphicsItem::ItemContainsChildren, false);
+  scene_.drawItems(&painter, nullptr, {0, 0, 30, 40});
+  EXPECT_TRUE(pixelNear(canvas_.pixel(10, 25), 0xFFC82800));
+}
