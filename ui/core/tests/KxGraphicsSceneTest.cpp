@@ -205,6 +205,8 @@ TEST_F(KxGraphicsSceneTest, RemovedItemLeavesTheGrabberStack) {
   scene.removeItem(b);
   EXPECT_EQ(scene.mouseGrabber(), a);
   EXPECT_EQ(scene.flags() & KxGraphicsScene::ImplicitGrab, 0u);
+  scene.ungrabMouse(b);
+  EXPECT_EQ(scene.mouseGrabber(), a) << "a late release of the removed item pops nothing";
   delete b;
   scene.ungrabMouse(a);
   EXPECT_EQ(scene.mouseGrabber(), nullptr);
