@@ -3,6 +3,7 @@
 #include "ui/core/geometry/KxNumeric.h"
 #include "ui/core/geometry/KxRectMath.h"
 #include "ui/core/item/KxAbstractScene.h"
+#include "ui/core/item/KxFocusChain.h"
 #include "ui/core/item/KxItemAttachment.h"
 #include "ui/core/item/KxItemChangeListener.h"
 #include "ui/core/item/KxItemMap.h"
@@ -93,30 +94,9 @@ KxGraphicsItem* KxGraphicsItem::topLevelItem() {
   return item;
 }
 
-// Tree order: an item, then its children's subtrees in paint order.
-KxGraphicsItem* KxGraphicsItem::nextInFocusChain() {
-  if (!childItems().empty()) return children_.front();
-  for (KxGraphicsItem* item = this; item->parent_; item = item->parent_) {
-    const std::vector<KxGraphicsItem*>& siblings = item->parent_->childItems();
-    auto it = std::find(siblings.begin(), siblings.end(), item);
-    if (it != siblings.end() && ++it != siblings.end()) return *it;
-  }
-  return topLevelItem();
-}
+KxGraphicsItem* KxGraphicsItem::nextInFocusChain() { return kxNextInTreeOrder(this); }
 
-KxGraphicsItem* KxGraphicsItem::prevInFocusChain() {
-  if (!parent_) return lastInTree();
-  const std::vector<KxGraphicsItem*>& siblings = parent_->childItems();
-  auto it = std::find(siblings.begin(), siblings.end(), this);
-  if (it == siblings.begin() || it == siblings.end()) return parent_;
-  return (*(it - 1))->lastInTree();
-}
-
-KxGraphicsItem* KxGraphicsItem::lastInTree() {
-  KxGraphicsItem* item = this;
-  while (!item->childItems().empty()) item = item->children_.back();
-  return item;
-}
+KxGraphicsItem* KxGraphicsItem::prevInFocusChain() { return kxPrevInTreeOrder(this); }
 
 void KxGraphicsItem::registerProperties() {
   static bool registered = false;

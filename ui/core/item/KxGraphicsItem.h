@@ -228,7 +228,6 @@ class KxGraphicsItem : public KxRttiObject {
   void markDirtyOnce();
   // Stores a rounded position without notifying; false when nothing changed.
   bool storePos(const KxPointF& pos);
-  KxGraphicsItem* lastInTree();
 
   uint32_t flags_ = 0;
   uint32_t state_ = kInitialState;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -179,4 +180,71 @@ TEST(KxGraphicsItem, UpdateWithoutASceneDoesNothing) {
   item->update({0, 0, 5, 5});
   EXPECT_EQ(item->state() & (KxGraphicsItem::MarkedDirty | KxGraphicsItem::FullUpdatePending),
             0u);
+}
+
+namespace {
+
+// Records the change codes it sees after each change, as "code" strings.
+class ChangeRecordingItem : public KxGraphicsItem {
+ public:
+  void itemHasChanged(int change, const KxVariant& newValue,
+                      const KxVariant& oldValue) override {
+    codes.push_back(std::to_string(change));
+    KxGraphicsItem::itemHasChanged(change, newValue, oldValue);
+  }
+  std::vector<std::string> codes;
+};
+
+}  // namespace
+
+TEST(KxGraphicsItem, EachChangeReportsItsCode) {
+  struct Case {
+    const char* name;
+    std::function<void(ChangeRecordingItem&, KxGraphicsItem& other)> change;
+    Names codes;
+  } cases[] = {
+      {"a new position is a geometry and a position change",
+       [](ChangeRecordingItem& item, KxGraphicsItem&) { item.setPos(3, 4); }, {"14", "0"}},
+      {"a new rect is a geometry change",
+       [](ChangeRecordingItem& item, KxGraphicsItem&) { item.setRect({0, 0, 5, 5}); }, {"14"}},
+      {"geometry is one geometry change and a position change",
+       [](ChangeRecordingItem& item, KxGraphicsItem&) { item.setGeometry(1, 1, 5, 5); },
+       {"14", "0"}},
+      {"z", [](ChangeRecordingItem& item, KxGraphicsItem&) { item.setZValue(2); }, {"12"}},
+      {"flags",
+       [](ChangeRecordingItem& item, KxGraphicsItem&) {
+         item.setFlag(KxGraphicsItem::ItemIsFocusable);
+       },
+       {"11"}},
+      {"a child comes and goes",
+       [](ChangeRecordingItem& item, KxGraphicsItem& other) {
+         other.setParentItem(&item);
+         other.setParentItem(nullptr);
+       },
+       {"5", "6"}},
+      {"a new parent",
+       [](ChangeRecordingItem& item, KxGraphicsItem& other) { item.setParentItem(&other); },
+       {"4"}},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<KxGraphicsItem> other(new KxGraphicsItem);
+    auto* item = new ChangeRecordingItem;
+    c.change(*item, *other);
+    EXPECT_EQ(item->codes, c.codes) << c.name;
+    if (!item->parentItem()) delete item;
+  }
+}
+
+TEST(KxGraphicsItem, TabOrderIsTreeOrderWrappingAtTheTopLevelItem) {
+  std::unique_ptr<KxGraphicsItem> window(namedItem(L"window"));
+  namedItem(L"a1", namedItem(L"a", window.get()));
+  namedItem(L"b", window.get());
+  Names forward, backward;
+  KxGraphicsItem* item = window.get();
+  for (int i = 0; i < 5; ++i, item = item->nextInFocusChain())
+    forward.push_back(RecordingListener::narrow(item->name()));
+  for (int i = 0; i < 5; ++i, item = item->prevInFocusChain())
+    backward.push_back(RecordingListener::narrow(item->name()));
+  EXPECT_EQ(forward, (Names{"window", "a", "a1", "b", "window"}));
+  EXPECT_EQ(backward, (Names{"a", "window", "b", "a1", "a"}));
 }
