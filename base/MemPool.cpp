@@ -30,6 +30,8 @@ constexpr int kIndexShift = 6;
 // Chunks come from VirtualAlloc, so they start on its 64 KiB granularity and span whole pages.
 constexpr int kPageShift = 16;
 constexpr size_t kPageCount = size_t(1) << (32 - kPageShift);
+constexpr uint32_t kAlignment = kMemPoolAlignment;
+static_assert(kAlignment % alignof(double) == 0, "blocks hold doubles");
 constexpr size_t kBlockSizes[kClassCount] = {8, 16, 24, 32, 48, 64, 80, 96, 128, 160, 192, 224, 256};
 
 constexpr const wchar_t kAllocCorrupt[] = L"mp_alloc - detect block 0x%08X corrupt!";
@@ -43,8 +45,9 @@ struct Chunk {
   size_t size;
   int sizeClass;
   size_t blockSize;
-  // The block stride is 4 x an odd number; multiplying by that number's inverse modulo 2^32
-  // tests divisibility without a division on every free.
+  // The block stride is 2^strideShift x an odd number; a zero low part and a multiplication
+  // by the odd number's inverse modulo 2^32 test divisibility without a division on every free.
+  int strideShift;
   uint32_t oddInverse;
   uint32_t quotientLimit;
 };
@@ -140,8 +143,10 @@ Chunk* chunkAt(Pool& p, const void* address) {
 // True when user is the start of one of c's blocks and its header names c.
 bool isBlockStart(Pool& p, const Chunk& c, const uint8_t* user) {
   uint32_t offset = static_cast<uint32_t>(user - c.base);
-  if (offset < 4 || offset + c.blockSize + 2 > c.size || (offset & 3) != 0) return false;
-  if (((offset - 4) >> 2) * c.oddInverse > c.quotientLimit) return false;
+  if (offset < kAlignment || offset + c.blockSize + 2 > c.size) return false;
+  const uint32_t step = offset - kAlignment;
+  if ((step & ((1u << c.strideShift) - 1)) != 0) return false;
+  if ((step >> c.strideShift) * c.oddInverse > c.quotientLimit) return false;
   uint16_t header = *reinterpret_cast<const uint16_t*>(user - 2);
   return (header >> kIndexShift) == static_cast<uint16_t>(&c - p.chunks) &&
          (header & kReservedBits) == 0;
@@ -157,9 +162,11 @@ void addChunk(Pool& p, int sizeClass) {
                                                   PAGE_READWRITE));
   if (!base) return;
   size_t blockSize = kBlockSizes[sizeClass];
-  size_t stride = blockSize + 4;
+  // Each block is preceded by its header and followed by its guard, padded so that every
+  // block starts on the alignment: the first at kAlignment, the next a stride further.
+  size_t stride = blockSize + kAlignment;
   uint8_t* previous = nullptr;
-  for (size_t offset = 2; offset + stride < size; offset += stride) {
+  for (size_t offset = kAlignment - 2; offset + stride < size; offset += stride) {
     uint8_t* header = base + offset;
     *reinterpret_cast<uint16_t*>(header) = static_cast<uint16_t>((index << kIndexShift) | kFreeBit);
     guardOf(header + 2, blockSize) = kGuard;
@@ -167,8 +174,11 @@ void addChunk(Pool& p, int sizeClass) {
     else p.freeHeaders[sizeClass] = header;
     previous = header;
   }
-  uint32_t odd = static_cast<uint32_t>(stride / 4);
-  p.chunks[index] = Chunk{base, size, sizeClass, blockSize, inverseOf(odd), 0xFFFFFFFFu / odd};
+  int shift = 0;
+  while (((stride >> shift) & 1) == 0) ++shift;
+  uint32_t odd = static_cast<uint32_t>(stride >> shift);
+  p.chunks[index] =
+      Chunk{base, size, sizeClass, blockSize, shift, inverseOf(odd), 0xFFFFFFFFu / odd};
   uintptr_t first = reinterpret_cast<uintptr_t>(base) >> kPageShift;
   for (uintptr_t page = first; page < first + (size >> kPageShift); ++page)
     p.pageOwner[page] = static_cast<uint16_t>(index + 1);

@@ -8,7 +8,11 @@
 // blocks from heap blocks by address. "/disablemempool" on the command line, in any letter case,
 // sends everything to the general heap for the life of the process.
 
-// Like malloc: a block of at least size bytes (0 counts as 1), 4-byte aligned.
+// Every block starts on this boundary, enough for doubles; classes allocated from the pool
+// assert at compile time that they need no more.
+constexpr size_t kMemPoolAlignment = 8;
+
+// Like malloc: a block of at least size bytes (0 counts as 1), aligned to kMemPoolAlignment.
 void* mp_alloc(size_t size);
 // Like realloc: keeps a pool block that is big enough, else moves the data to a new block.
 void* mp_realloc(void* address, size_t size);

@@ -1,6 +1,6 @@
 # Writes OUT: the files FILES ("|"-separated, relative to BASE) as a KxEmbeddedTable SYMBOL.
 string(REPLACE "|" ";" files "${FILES}")
-set(body "// Generated from the files it names; do not edit.\n#include \"ui/core/KxEmbeddedFiles.h\"\n\nnamespace {\n")
+set(body "// Generated from the files it names; do not edit.\n#include \"ui/core/resource/KxEmbeddedFiles.h\"\n\nnamespace {\n")
 set(names "")
 set(data "")
 set(sizes "")

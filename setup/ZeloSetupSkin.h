@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/core/KxEmbeddedFiles.h"
+#include "ui/core/resource/KxEmbeddedFiles.h"
 
 // The installer's own files, compiled in under "res/" for the library "setup": the 25 images
 // of its windows, and the 4 localised files (the licence text and the three pictures of the

@@ -5,7 +5,7 @@
 #include "base/SpecialFolders.h"
 #include "base/ProductNames.h"
 #include "setup/ZeloSetupControl.h"
-#include "ui/core/KxApplication.h"
+#include "ui/core/runtime/KxApplication.h"
 
 #include <windows.h>
 

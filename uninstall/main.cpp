@@ -3,9 +3,9 @@
 // the process exit code.
 #include "base/LogFile.h"
 #include "base/SpecialFolders.h"
-#include "ui/core/KxApplication.h"
-#include "ui/core/KxFontFactory.h"
-#include "ui/core/KxTextStyle.h"
+#include "ui/core/paint/KxFontFactory.h"
+#include "ui/core/paint/KxTextStyle.h"
+#include "ui/core/runtime/KxApplication.h"
 #include "uninstall/ZeloUninstallControl.h"
 #include "uninstall/ZeloUninstallUI.h"
 

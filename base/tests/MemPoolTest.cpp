@@ -55,11 +55,24 @@ TEST_F(MemPoolTest, RequestsFallIntoTheirSizeClass) {
   for (const SizeCase& c : cases) {
     void* p = mp_alloc(c.request);
     ASSERT_NE(p, nullptr) << c.request;
-    EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % 4, 0u) << c.request;
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % kMemPoolAlignment, 0u) << c.request;
     EXPECT_EQ(mp_owns(p), c.blockSize != 0) << "request of " << c.request << " bytes";
     EXPECT_EQ(mp_size(p), c.blockSize ? c.blockSize : c.request) << c.request;
     memset(p, 0x5A, mp_size(p));
     mp_free(p);
+  }
+  EXPECT_TRUE(g_reports.empty());
+}
+
+// Framework objects in the pool hold doubles and transforms, which the compiler aligns to 8.
+TEST_F(MemPoolTest, BlocksOfEveryClassStartOnEightByteBoundaries) {
+  for (size_t size = 8; size <= 256; size += 8) {
+    void* blocks[3];
+    for (void*& b : blocks) {
+      b = mp_alloc(size);
+      EXPECT_EQ(reinterpret_cast<uintptr_t>(b) % 8, 0u) << "a block of " << size << " bytes";
+    }
+    for (void* b : blocks) mp_free(b);
   }
   EXPECT_TRUE(g_reports.empty());
 }

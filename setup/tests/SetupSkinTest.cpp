@@ -1,7 +1,7 @@
 #include "setup/ZeloSetupSkin.h"
-#include "ui/core/KxAssignLib.h"
-#include "ui/core/KxPixmap.h"
-#include "ui/core/KxResourceLib.h"
+#include "ui/core/resource/KxAssignLib.h"
+#include "ui/core/resource/KxPixmap.h"
+#include "ui/core/resource/KxResourceLib.h"
 #include "ui/core/tests/GdiplusSession.h"
 
 #include <gtest/gtest.h>

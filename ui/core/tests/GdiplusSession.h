@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/core/KxImageCache.h"
+#include "ui/core/resource/KxImageCache.h"
 
 #include <windows.h>
 #include <objidl.h>

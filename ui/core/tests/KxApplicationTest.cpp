@@ -1,7 +1,7 @@
-#include "ui/core/KxApplication.h"
+#include "ui/core/runtime/KxApplication.h"
 
-#include "ui/core/KxDeferredDelete.h"
-#include "ui/core/KxMessageLoop.h"
+#include "ui/core/runtime/KxDeferredDelete.h"
+#include "ui/core/runtime/KxMessageLoop.h"
 #include "ui/core/tests/UiLoopFixtures.h"
 
 #include <gtest/gtest.h>

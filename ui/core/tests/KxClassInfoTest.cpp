@@ -1,7 +1,7 @@
-#include "TestClasses.h"
+#include "ui/core/tests/TestClasses.h"
 
-#include "ui/core/KxClassCodes.h"
-#include "ui/core/KxClassRegistry.h"
+#include "ui/core/object/KxClassCodes.h"
+#include "ui/core/object/KxClassRegistry.h"
 
 #include <gtest/gtest.h>
 

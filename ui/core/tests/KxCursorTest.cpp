@@ -1,6 +1,6 @@
-#include "GdiplusSession.h"
+#include "ui/core/tests/GdiplusSession.h"
 
-#include "ui/core/KxCursor.h"
+#include "ui/core/resource/KxCursor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/core/KxNinePatch.h"
+#include "ui/core/paint/KxNinePatch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "GdiplusSession.h"
+#include "ui/core/tests/GdiplusSession.h"
 
-#include "ui/core/KxCanvas.h"
-#include "ui/core/KxFontFactory.h"
-#include "ui/core/KxPainter.h"
-#include "ui/core/KxPixmap.h"
-#include "ui/core/KxRegion.h"
-#include "ui/core/KxTextStyle.h"
+#include "ui/core/paint/KxCanvas.h"
+#include "ui/core/paint/KxFontFactory.h"
+#include "ui/core/paint/KxPainter.h"
+#include "ui/core/paint/KxRegion.h"
+#include "ui/core/paint/KxTextStyle.h"
+#include "ui/core/resource/KxPixmap.h"
 
 #include <gtest/gtest.h>
 
@@ -248,4 +248,49 @@ TEST_F(KxPainterTest, LayersCompositeWithOpacityAndTheDisabledLook) {
     EXPECT_EQ(canvas_.pixel(x + 9, 4), 0u) << c.name;
     x += 12;
   }
+}
+
+TEST_F(KxPainterTest, EndingAPainterRestoresEveryStateItSaved) {
+  {
+    KxPainter painter(&canvas_);
+    painter.save();
+    painter.setTransform(KxTransform::fromTranslate(30, 20));
+    painter.save();
+    painter.setClipRect({0, 0, 1, 1});
+    EXPECT_EQ(painter.savedCount(), 2);
+  }
+  EXPECT_TRUE(canvas_.savedStates().empty());
+  KxPainter next(&canvas_);
+  next.restore();  // nothing of its own to restore
+  next.fillRect({0, 0, 2, 2}, KxColor(255, 255, 255, 255));
+  EXPECT_TRUE(pixelNear(canvas_.pixel(1, 1), 0xFFFFFFFF)) << "no transform or clip left over";
+}
+
+TEST_F(KxPainterTest, LayerIsDrawnAtAnOffset) {
+  std::unique_ptr<KxCanvas> layer = KxCanvas::createLayer(4, 4);
+  ASSERT_TRUE(layer);
+  KxPainter(layer.get()).fillRect({0, 0, 4, 4}, KxColor(0, 0, 255, 255));
+  KxPainter painter(&canvas_);
+  painter.setTransform(KxTransform::fromTranslate(10, 0));
+  painter.drawLayer(*layer, 5, 6);
+  EXPECT_EQ(canvas_.pixel(14, 5), 0u);
+  EXPECT_TRUE(pixelNear(canvas_.pixel(15, 6), 0xFF0000FF));
+  EXPECT_TRUE(pixelNear(canvas_.pixel(18, 9), 0xFF0000FF));
+  EXPECT_EQ(canvas_.pixel(19, 10), 0u);
+}
+
+TEST_F(KxPainterTest, RegionCopiesAreIndependentAndKnowTheirBounds) {
+  KxRegion copy;
+  {
+    KxRegion region(KxRectF{2, 3, 10, 5});
+    copy = region.copy();
+    EXPECT_FALSE(copy.isNull());
+  }
+  EXPECT_TRUE(copy.contains(3, 4)) << "the copy outlives its source";
+  const KxRectF bounds = copy.boundingRect();
+  EXPECT_DOUBLE_EQ(bounds.x, 2);
+  EXPECT_DOUBLE_EQ(bounds.y, 3);
+  EXPECT_DOUBLE_EQ(bounds.width, 10);
+  EXPECT_DOUBLE_EQ(bounds.height, 5);
+  EXPECT_TRUE(KxRegion().copy().isNull());
 }

@@ -1,7 +1,7 @@
-#include "TestClasses.h"
+#include "ui/core/tests/TestClasses.h"
 
-#include "ui/core/KxDynamicProperties.h"
-#include "ui/core/KxPropertyRegistry.h"
+#include "ui/core/object/KxDynamicProperties.h"
+#include "ui/core/object/KxPropertyRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
-#include "GdiplusSession.h"
-#include "TestGifs.h"
+#include "ui/core/tests/GdiplusSession.h"
+#include "ui/core/tests/TestGifs.h"
 
 #include "testing/TestSupport.h"
-#include "ui/core/KxEmbeddedFiles.h"
-#include "ui/core/KxImage.h"
-#include "ui/core/KxImageCache.h"
-#include "ui/core/KxPixmap.h"
-#include "ui/core/KxResourceLib.h"
-#include "ui/core/KxResourceMappingDLL.h"
-#include "ui/core/KxResourceMappingFile.h"
+#include "ui/core/resource/KxEmbeddedFiles.h"
+#include "ui/core/resource/KxImage.h"
+#include "ui/core/resource/KxImageCache.h"
+#include "ui/core/resource/KxPixmap.h"
+#include "ui/core/resource/KxResourceLib.h"
+#include "ui/core/resource/KxResourceMappingDLL.h"
+#include "ui/core/resource/KxResourceMappingFile.h"
 
 #include <gtest/gtest.h>
 

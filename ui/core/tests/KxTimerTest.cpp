@@ -1,6 +1,6 @@
-#include "ui/core/KxTimer.h"
+#include "ui/core/runtime/KxTimer.h"
 
-#include "ui/core/KxElapsedTimer.h"
+#include "ui/core/runtime/KxElapsedTimer.h"
 #include "ui/core/tests/UiLoopFixtures.h"
 
 #include <gtest/gtest.h>

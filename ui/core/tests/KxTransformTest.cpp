@@ -1,5 +1,5 @@
-#include "ui/core/KxNumeric.h"
-#include "ui/core/KxTransform.h"
+#include "ui/core/geometry/KxNumeric.h"
+#include "ui/core/geometry/KxTransform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "ui/core/KxAssignLib.h"
-#include "ui/core/KxUrl.h"
+#include "ui/core/resource/KxAssignLib.h"
+#include "ui/core/resource/KxUrl.h"
 
 #include <windows.h>
 

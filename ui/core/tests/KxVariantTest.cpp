@@ -1,6 +1,6 @@
-#include "TestClasses.h"
+#include "ui/core/tests/TestClasses.h"
 
-#include "ui/core/KxVariant.h"
+#include "ui/core/object/KxVariant.h"
 
 #include <gtest/gtest.h>
 
@@ -115,4 +115,11 @@ TEST(KxVariant, CopiesOfBlockValuesAreIndependent) {
   t = KxVariant(7);
   EXPECT_EQ(t.toInt(), 7);
   EXPECT_TRUE(t.toString().isNull());
+}
+
+TEST(KxVariant, WideStringLiteralBecomesAStringNotTrue) {
+  const KxVariant v(L"opacity");
+  EXPECT_EQ(v.type(), KxVariant::String);
+  EXPECT_EQ(v.toString(), KxString(L"opacity"));
+  EXPECT_EQ(KxVariant(static_cast<const wchar_t*>(nullptr)).toString(), KxString());
 }

@@ -1,7 +1,7 @@
-#include "TestClasses.h"
+#include "ui/core/tests/TestClasses.h"
 
-#include "ui/core/KxWeakRef.h"
-#include "ui/core/KxWeakRefTable.h"
+#include "ui/core/object/KxWeakRef.h"
+#include "ui/core/object/KxWeakRefTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/core/KxRttiObject.h"
+#include "ui/core/object/KxRttiObject.h"
 
 // A small hierarchy of framework classes for the object model's tests.
 class TestShape : public KxRttiObject {

@@ -1,3 +1,0 @@
-#include "KxResourceMappingDLL.h"
-
-KX_IMPLEMENT_CLASS(KxResourceMappingDLL, KxResourceMapping)

@@ -1,8 +1,0 @@
-#include "KxSkin.h"
-
-void kxRegisterSkinOnce() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
-  registerEmbedded(kxSkinTable);
-}
