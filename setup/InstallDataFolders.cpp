@@ -4,7 +4,7 @@
 #include "base/LogFile.h"
 #include "base/WideFormat.h"
 #include "base/LauncherFile.h"
-#include "base/ProductNames.h"
+#include "setup/ProductNames.h"
 #include "setup/extract/ArchiveResource.h"
 
 #include <shlwapi.h>
@@ -42,7 +42,7 @@ bool hasEnoughSpace(double freeMB, uint64_t requiredMB) {
 std::vector<std::wstring> launcherVersionFolders(const std::wstring& installDir) {
   std::vector<std::wstring> folders;
   std::wstring problem;
-  const std::vector<LauncherEntry> entries = readLauncherEntries(installDir, &problem);
+  const std::vector<LauncherEntry> entries = readLauncherEntries(installDir + L"\\" + product::kLauncherXml, &problem);
   if (!problem.empty())
     writeLog(L"ZeloSetupCore::cleanUpFile, %s not used: %s", product::kLauncherXml,
              problem.c_str());

@@ -2,7 +2,7 @@
 
 #include "base/LogFile.h"
 #include "setup/ISetupNotify.h"
-#include "base/ProductNames.h"
+#include "setup/ProductNames.h"
 
 SetupChecker::~SetupChecker() {
   stop();

@@ -2,7 +2,7 @@
 
 #include "base/LogFile.h"
 #include "base/WinHandles.h"
-#include "base/ProductNames.h"
+#include "setup/ProductNames.h"
 #include "base/ShellLink.h"
 
 #include <shlobj.h>

@@ -2,9 +2,8 @@
 
 #include "base/FolderIdentity.h"
 #include "base/LauncherFile.h"
-#include "base/ProductNames.h"
 #include "base/WinHandles.h"
-#include "uninstall/OlderGeneration.h"
+#include "uninstall/UninstallNames.h"
 
 #include <windows.h>
 
@@ -17,9 +16,9 @@ struct RegistryPlace {
 };
 
 const RegistryPlace kInstallFolderValues[] = {
-    {product::kRegistryKey, L"RootDir", false},
-    {product::kRegistryKey, L"InstallDir", false},
-    {product::kUninstallKey, L"UninstallString", true},
+    {installed::kProductKey, L"RootDir", false},
+    {installed::kProductKey, L"InstallDir", false},
+    {installed::kUninstallKey, L"UninstallString", true},
     {older::kProductKey, L"RootDir", false},
     {older::kProductKey, L"InstallDir", false},
     {older::kUninstallKey, L"InstallLocation", false},
@@ -57,8 +56,8 @@ bool isFolder(const std::wstring& path) {
 }
 
 bool holdsThisGeneration(const std::wstring& folder) {
-  if (!isFile(folder + L"\\" + product::kExecutable)) return false;
-  for (const LauncherEntry& entry : readLauncherEntries(folder))
+  if (!isFile(folder + L"\\" + installed::kExecutable)) return false;
+  for (const LauncherEntry& entry : readLauncherEntries(folder + L"\\" + installed::kLauncherXml))
     if (entry.plain && isFolder(folder + L"\\" + entry.zeloPath)) return true;
   return false;
 }

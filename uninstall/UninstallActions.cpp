@@ -1,6 +1,7 @@
 #include "uninstall/UninstallActions.h"
 
 #include "base/WinHandles.h"
+#include "uninstall/UninstallNames.h"
 
 #include <shlobj.h>
 #include <shlwapi.h>
@@ -11,9 +12,6 @@
 namespace {
 
 constexpr wchar_t kRunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
-constexpr wchar_t kProductKey[] = L"Software\\tarsel\\zelo";
-constexpr wchar_t kUninstallEntry[] =
-    L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Zelo8";
 
 void deleteRunValue(const wchar_t* name) {
   UniqueRegKey key;
@@ -40,8 +38,8 @@ void deleteShortcut(const std::wstring& folder, const wchar_t* name) {
 void removeRegistryEntries() {
   deleteRunValue(L"Zelo");
   deleteRunValue(L"ZeloAssistant");
-  RegDeleteKeyW(HKEY_CURRENT_USER, kProductKey);
-  RegDeleteKeyW(HKEY_CURRENT_USER, kUninstallEntry);
+  RegDeleteKeyW(HKEY_CURRENT_USER, older::kProductKey);
+  RegDeleteKeyW(HKEY_CURRENT_USER, older::kUninstallKey);
 }
 
 void removeShortcuts() {

@@ -9,13 +9,13 @@
 #include "uninstall/ProcessImages.h"
 #include "uninstall/ProductInfo.h"
 #include "uninstall/RemovalGuard.h"
+#include "uninstall/UninstallNames.h"
 #include "uninstall/ZeloUninstallListener.h"
 
 #include <cwchar>
 
 namespace {
 
-constexpr wchar_t kVersionFolder[] = L"8.22.0.2";
 constexpr DWORD kEndWaitMs = 500;
 
 }  // namespace
@@ -88,10 +88,10 @@ void ZeloFileCleaner::_reportProgress(const std::wstring& itemPath) {
 }
 
 void ZeloFileCleaner::_startSetupmetrics() {
-  const std::wstring program = path_ + kVersionFolder + L"\\setupmetrics.exe";
+  const std::wstring program = path_ + older::kVersionFolder + L"\\" + older::kSetupMetrics;
   const std::wstring dataDir = setupDataDirUnder(paths_.resolvedDataRoot(), path_);
   int productId = dataDir.empty() ? 1 : readProductId(dataDir);
-  const std::wstring parameter = formatWide(L"\"|%s|%d|u|\"", kVersionFolder, productId);
+  const std::wstring parameter = formatWide(L"\"|%s|%d|u|\"", older::kVersionFolder, productId);
   _reportProgress(program);
   runExeFile(program, parameter, true);
   writeLog(L"ZeloFileCleaner::_startSetupmetrics, path is %s, parameter is %s", program.c_str(),
@@ -99,7 +99,7 @@ void ZeloFileCleaner::_startSetupmetrics() {
 }
 
 void ZeloFileCleaner::_startZeloRun() {
-  const std::wstring program = path_ + kVersionFolder + L"\\zelorun.exe";
+  const std::wstring program = path_ + older::kVersionFolder + L"\\" + older::kZeloRun;
   const std::wstring parameter = L"-unreg";
   _reportProgress(program);
   runExeFile(program, parameter, true);

@@ -4,7 +4,7 @@
 #include "base/SpecialFolders.h"
 #include "setup/FavouriteLink.h"
 #include "setup/InstallDataFolders.h"
-#include "base/ProductNames.h"
+#include "setup/ProductNames.h"
 #include "base/ShellLink.h"
 #include "setup/tests/InstallTraces.h"
 #include "setup/tests/RegistryFixture.h"

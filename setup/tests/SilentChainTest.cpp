@@ -3,7 +3,7 @@
 #include "setup/ZeloSetupControl.h"
 
 #include "base/DataFolders.h"
-#include "base/ProductNames.h"
+#include "setup/ProductNames.h"
 #include "setup/ZeloSetupCore.h"
 #include "setup/tests/InstallTraces.h"
 #include "setup/tests/RegistryFixture.h"

@@ -2,7 +2,7 @@
 #include "base/DataFolders.h"
 #include "base/FileUtils.h"
 #include "base/SpecialFolders.h"
-#include "base/ProductNames.h"
+#include "setup/ProductNames.h"
 #include "setup/tests/InstallTraces.h"
 #include "setup/tests/RegistryFixture.h"
 #include "testing/DirectoryLink.h"

@@ -1,7 +1,9 @@
 // Installation and removal as a user's script would run them: ZeloSetup.exe -silence, then
 // Uninstall.exe -silence from the install folder, which hands over to its relocated copy.
 #include "base/DataFolders.h"
+#include "base/ShellLink.h"
 #include "base/SpecialFolders.h"
+#include "setup/ProductNames.h"
 #include "setup/tests/InstallTraces.h"
 #include "testing/TestSupport.h"
 #include "uninstall/tests/UninstallFixtures.h"
@@ -95,6 +97,102 @@ TEST_F(UninstallProgram, SilentRemovalOfAnInstallationRunsFromItsRelocatedCopy) 
   EXPECT_EQ(records.commandLine(L"setupmetrics.exe"), L"\"|8.22.0.2|1|u|\"");
   EXPECT_EQ(records.commandLine(L"zelorun.exe"), L"-unreg");
   EXPECT_NE(product.waitExit(5000), -1000);  // the product running from the folder was ended
+}
+
+namespace {
+
+bool keyExists(const wchar_t* path) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  RegCloseKey(key);
+  return true;
+}
+
+std::wstring runValue() {
+  wchar_t value[MAX_PATH] = {};
+  DWORD bytes = sizeof value - sizeof(wchar_t);
+  if (RegGetValueW(HKEY_CURRENT_USER, product::kRunKey, product::kName, RRF_RT_REG_SZ, nullptr,
+                   value, &bytes) != ERROR_SUCCESS)
+    return std::wstring();
+  return value;
+}
+
+void setRunValue(const std::wstring& program) {
+  RegSetKeyValueW(HKEY_CURRENT_USER, product::kRunKey, product::kName, REG_SZ, program.c_str(),
+                  static_cast<DWORD>((program.size() + 1) * sizeof(wchar_t)));
+}
+
+std::wstring linkTarget(const std::wstring& path) {
+  ShellLink link;
+  return link.load(path) ? link.target() : std::wstring();
+}
+
+}  // namespace
+
+// After a silent installation and a silent removal nothing of the installation is left for
+// Windows to list or start; what names another installation's folder stays.
+TEST_F(UninstallProgram, SilentRemovalLeavesNothingOfTheInstallationBehind) {
+  const std::wstring bin = zelotest::binFolder();
+  ASSERT_EQ(runProgram(bin + L"\\ZeloSetup.exe", L"ZeloSetup.exe -silence \"" + D() + L"\""), 0);
+  const std::wstring dataFolder =
+      appDataFolder() + L"\\OrviZelo\\setup\\" + installKey(D() + L"\\");
+  ASSERT_TRUE(pathExists(dataFolder));
+  ASSERT_TRUE(keyExists(product::kUninstallKey));
+  const std::wstring desktopLink = productLinkIn(CSIDL_DESKTOPDIRECTORY);
+  ASSERT_TRUE(pathExists(desktopLink));
+  // The autorun the finish page would set, and a start-menu link of another installation.
+  setRunValue(D() + L"\\OrviZelo.exe");
+  TempFolder other(L"other");
+  const std::wstring otherLink = productLinkIn(CSIDL_STARTMENU);
+  {
+    ShellLink link;
+    link.setTarget(other / L"OrviZelo.exe");
+    ASSERT_TRUE(link.save(otherLink));
+  }
+
+  EXPECT_EQ(runProgram(D() + L"\\Uninstall.exe", L"\"" + D() + L"\\Uninstall.exe\" -silence"), 0);
+  std::vector<std::wstring> copies;
+  for (const std::wstring& copy : relocatedCopies(uninstallerDataRoot()))
+    if (std::find(before_.begin(), before_.end(), copy) == before_.end()) copies.push_back(copy);
+  ASSERT_EQ(copies.size(), 1u);
+  const DWORD start = GetTickCount();
+  while ((pathExists(D()) || !processesBelow(copies[0]).empty()) && GetTickCount() - start < 30000)
+    Sleep(50);
+  ASSERT_FALSE(pathExists(D()));
+  ASSERT_TRUE(processesBelow(copies[0]).empty());
+
+  EXPECT_FALSE(keyExists(product::kUninstallKey));
+  EXPECT_FALSE(keyExists(product::kRegistryKey));
+  EXPECT_EQ(runValue(), L"");
+  EXPECT_FALSE(pathExists(desktopLink));
+  EXPECT_FALSE(pathExists(programGroup()));
+  EXPECT_FALSE(pathExists(dataFolder));
+  EXPECT_EQ(linkTarget(otherLink), other / L"OrviZelo.exe");
+}
+
+// An entry of another installation stays where the removed one goes.
+TEST_F(UninstallProgram, SilentRemovalKeepsEntriesOfAnotherInstallation) {
+  const std::wstring bin = zelotest::binFolder();
+  ASSERT_EQ(runProgram(bin + L"\\ZeloSetup.exe", L"ZeloSetup.exe -silence \"" + D() + L"\""), 0);
+  TempFolder other(L"other");
+  const std::wstring otherProgram = other / L"OrviZelo.exe";
+  setRunValue(otherProgram);
+  RegSetKeyValueW(HKEY_CURRENT_USER, product::kRegistryKey, L"RootDir", REG_SZ,
+                  (other.path() + L"\\").c_str(),
+                  static_cast<DWORD>((other.path().size() + 2) * sizeof(wchar_t)));
+
+  EXPECT_EQ(runProgram(D() + L"\\Uninstall.exe", L"\"" + D() + L"\\Uninstall.exe\" -silence"), 0);
+  std::vector<std::wstring> copies;
+  for (const std::wstring& copy : relocatedCopies(uninstallerDataRoot()))
+    if (std::find(before_.begin(), before_.end(), copy) == before_.end()) copies.push_back(copy);
+  ASSERT_EQ(copies.size(), 1u);
+  const DWORD start = GetTickCount();
+  while ((pathExists(D()) || !processesBelow(copies[0]).empty()) && GetTickCount() - start < 30000)
+    Sleep(50);
+  ASSERT_FALSE(pathExists(D()));
+  EXPECT_EQ(runValue(), otherProgram);
+  EXPECT_TRUE(keyExists(product::kRegistryKey));  // its RootDir names the other folder
+  EXPECT_FALSE(keyExists(product::kUninstallKey));
 }
 
 // A user downloaded the uninstaller into Downloads and ran it there with -silence: its copy is
