@@ -1,5 +1,6 @@
 #include "base/ProtectedFolders.h"
 
+#include "base/PathText.h"
 #include "base/SpecialFolders.h"
 
 #include <windows.h>
@@ -42,16 +43,6 @@ constexpr const wchar_t* kProtectedVariables[] = {
     L"ProgramData", L"TEMP", L"TMP",
 };
 
-std::wstring withoutTrailingBackslashes(std::wstring path) {
-  while (!path.empty() && path.back() == L'\\') path.pop_back();
-  return path;
-}
-
-bool equalNoCase(const std::wstring& a, const std::wstring& b) {
-  return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
-                              static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
-}
-
 std::wstring upperCase(std::wstring text) {
   if (!text.empty()) CharUpperBuffW(&text[0], static_cast<DWORD>(text.size()));
   return text;
@@ -62,15 +53,6 @@ bool isSpelledSameOrAbove(const std::wstring& folder, const std::wstring& other)
   if (other.size() < folder.size()) return false;
   if (!equalNoCase(folder, other.substr(0, folder.size()))) return false;
   return other.size() == folder.size() || other[folder.size()] == L'\\';
-}
-
-std::wstring fullPath(const std::wstring& path) {
-  DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-  if (size == 0) return std::wstring();
-  std::wstring full(size, L'\0');
-  size = GetFullPathNameW(path.c_str(), size, &full[0], nullptr);
-  full.resize(size);
-  return full;
 }
 
 std::wstring knownFolderPath(const KNOWNFOLDERID& id) {
@@ -92,7 +74,7 @@ std::vector<std::wstring> protectedFolders() {
   if (GetWindowsDirectoryW(buffer, MAX_PATH)) folders.push_back(buffer);
   for (const wchar_t* name : kProtectedVariables) {
     DWORD length = GetEnvironmentVariableW(name, buffer, MAX_PATH);
-    if (length > 0 && length < MAX_PATH) folders.push_back(fullPath(buffer));
+    if (length > 0 && length < MAX_PATH) folders.push_back(systemFullPath(buffer));
   }
   std::vector<std::wstring> named;
   for (std::wstring& folder : folders) {

@@ -2,6 +2,7 @@
 
 #include "base/FolderIdentity.h"
 #include "base/LauncherFile.h"
+#include "base/PathText.h"
 #include "base/WinHandles.h"
 #include "uninstall/UninstallNames.h"
 
@@ -38,11 +39,6 @@ std::wstring readString(const wchar_t* keyPath, const wchar_t* name) {
       (type != REG_SZ && type != REG_EXPAND_SZ))
     return std::wstring();
   return value;
-}
-
-std::wstring withoutTrailingBackslashes(std::wstring path) {
-  while (!path.empty() && path.back() == L'\\') path.pop_back();
-  return path;
 }
 
 bool isFile(const std::wstring& path) {

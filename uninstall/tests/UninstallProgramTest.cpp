@@ -3,9 +3,9 @@
 #include "base/DataFolders.h"
 #include "base/ShellLink.h"
 #include "base/SpecialFolders.h"
-#include "setup/ProductNames.h"
 #include "setup/tests/InstallTraces.h"
 #include "testing/TestSupport.h"
+#include "uninstall/UninstallNames.h"
 #include "uninstall/tests/UninstallFixtures.h"
 
 #include <windows.h>
@@ -60,6 +60,20 @@ class UninstallProgram : public ::testing::Test {
   }
   std::wstring D() const { return dir_.path() + L"\\OrviZelo"; }
 
+  // Runs D's uninstaller with -silence (its exit code into *code) and waits until its relocated
+  // copy has removed D and ended; the copy's folder, or empty when not one new copy started.
+  std::wstring uninstallSilently(int* code) {
+    *code = runProgram(D() + L"\\Uninstall.exe", L"\"" + D() + L"\\Uninstall.exe\" -silence");
+    std::vector<std::wstring> copies;
+    for (const std::wstring& copy : relocatedCopies(uninstallerDataRoot()))
+      if (std::find(before_.begin(), before_.end(), copy) == before_.end()) copies.push_back(copy);
+    if (copies.size() != 1) return std::wstring();
+    const DWORD start = GetTickCount();
+    while ((pathExists(D()) || !processesBelow(copies[0]).empty()) && GetTickCount() - start < 30000)
+      Sleep(50);
+    return copies[0];
+  }
+
   TempFolder dir_{L"e2e"};
   std::vector<std::wstring> before_ = relocatedCopies(uninstallerDataRoot());
 };
@@ -80,20 +94,14 @@ TEST_F(UninstallProgram, SilentRemovalOfAnInstallationRunsFromItsRelocatedCopy) 
   ASSERT_TRUE(product.start(D() + L"\\OrviZelo.exe", L"OrviZelo.exe --ignore-quit", false));
   ASSERT_TRUE(waitForFile(D() + L"\\OrviZelo.exe.record"));
 
-  EXPECT_EQ(runProgram(D() + L"\\Uninstall.exe", L"\"" + D() + L"\\Uninstall.exe\" -silence"), 0);
-
-  std::vector<std::wstring> copies;
-  for (const std::wstring& copy : relocatedCopies(uninstallerDataRoot()))
-    if (std::find(before_.begin(), before_.end(), copy) == before_.end()) copies.push_back(copy);
-  ASSERT_EQ(copies.size(), 1u);
-  EXPECT_TRUE(pathExists(copies[0] + L"\\uninstall.exe"));
-
+  int code = 0;
+  const std::wstring copy = uninstallSilently(&code);
+  EXPECT_EQ(code, 0);
+  ASSERT_FALSE(copy.empty());
+  EXPECT_TRUE(pathExists(copy + L"\\uninstall.exe"));
   // The copy removes the folder, then ends.
-  const DWORD start = GetTickCount();
-  while ((pathExists(D()) || !processesBelow(copies[0]).empty()) && GetTickCount() - start < 30000)
-    Sleep(50);
   EXPECT_FALSE(pathExists(D()));
-  EXPECT_TRUE(processesBelow(copies[0]).empty());
+  EXPECT_TRUE(processesBelow(copy).empty());
   EXPECT_EQ(records.commandLine(L"setupmetrics.exe"), L"\"|8.22.0.2|1|u|\"");
   EXPECT_EQ(records.commandLine(L"zelorun.exe"), L"-unreg");
   EXPECT_NE(product.waitExit(5000), -1000);  // the product running from the folder was ended
@@ -111,14 +119,14 @@ bool keyExists(const wchar_t* path) {
 std::wstring runValue() {
   wchar_t value[MAX_PATH] = {};
   DWORD bytes = sizeof value - sizeof(wchar_t);
-  if (RegGetValueW(HKEY_CURRENT_USER, product::kRunKey, product::kName, RRF_RT_REG_SZ, nullptr,
+  if (RegGetValueW(HKEY_CURRENT_USER, installed::kRunKey, installed::kName, RRF_RT_REG_SZ, nullptr,
                    value, &bytes) != ERROR_SUCCESS)
     return std::wstring();
   return value;
 }
 
 void setRunValue(const std::wstring& program) {
-  RegSetKeyValueW(HKEY_CURRENT_USER, product::kRunKey, product::kName, REG_SZ, program.c_str(),
+  RegSetKeyValueW(HKEY_CURRENT_USER, installed::kRunKey, installed::kName, REG_SZ, program.c_str(),
                   static_cast<DWORD>((program.size() + 1) * sizeof(wchar_t)));
 }
 
@@ -137,7 +145,7 @@ TEST_F(UninstallProgram, SilentRemovalLeavesNothingOfTheInstallationBehind) {
   const std::wstring dataFolder =
       appDataFolder() + L"\\OrviZelo\\setup\\" + installKey(D() + L"\\");
   ASSERT_TRUE(pathExists(dataFolder));
-  ASSERT_TRUE(keyExists(product::kUninstallKey));
+  ASSERT_TRUE(keyExists(installed::kUninstallKey));
   const std::wstring desktopLink = productLinkIn(CSIDL_DESKTOPDIRECTORY);
   ASSERT_TRUE(pathExists(desktopLink));
   // The autorun the finish page would set, and a start-menu link of another installation.
@@ -150,19 +158,15 @@ TEST_F(UninstallProgram, SilentRemovalLeavesNothingOfTheInstallationBehind) {
     ASSERT_TRUE(link.save(otherLink));
   }
 
-  EXPECT_EQ(runProgram(D() + L"\\Uninstall.exe", L"\"" + D() + L"\\Uninstall.exe\" -silence"), 0);
-  std::vector<std::wstring> copies;
-  for (const std::wstring& copy : relocatedCopies(uninstallerDataRoot()))
-    if (std::find(before_.begin(), before_.end(), copy) == before_.end()) copies.push_back(copy);
-  ASSERT_EQ(copies.size(), 1u);
-  const DWORD start = GetTickCount();
-  while ((pathExists(D()) || !processesBelow(copies[0]).empty()) && GetTickCount() - start < 30000)
-    Sleep(50);
+  int code = 0;
+  const std::wstring copy = uninstallSilently(&code);
+  EXPECT_EQ(code, 0);
+  ASSERT_FALSE(copy.empty());
   ASSERT_FALSE(pathExists(D()));
-  ASSERT_TRUE(processesBelow(copies[0]).empty());
+  ASSERT_TRUE(processesBelow(copy).empty());
 
-  EXPECT_FALSE(keyExists(product::kUninstallKey));
-  EXPECT_FALSE(keyExists(product::kRegistryKey));
+  EXPECT_FALSE(keyExists(installed::kUninstallKey));
+  EXPECT_FALSE(keyExists(installed::kProductKey));
   EXPECT_EQ(runValue(), L"");
   EXPECT_FALSE(pathExists(desktopLink));
   EXPECT_FALSE(pathExists(programGroup()));
@@ -177,22 +181,18 @@ TEST_F(UninstallProgram, SilentRemovalKeepsEntriesOfAnotherInstallation) {
   TempFolder other(L"other");
   const std::wstring otherProgram = other / L"OrviZelo.exe";
   setRunValue(otherProgram);
-  RegSetKeyValueW(HKEY_CURRENT_USER, product::kRegistryKey, L"RootDir", REG_SZ,
+  RegSetKeyValueW(HKEY_CURRENT_USER, installed::kProductKey, L"RootDir", REG_SZ,
                   (other.path() + L"\\").c_str(),
                   static_cast<DWORD>((other.path().size() + 2) * sizeof(wchar_t)));
 
-  EXPECT_EQ(runProgram(D() + L"\\Uninstall.exe", L"\"" + D() + L"\\Uninstall.exe\" -silence"), 0);
-  std::vector<std::wstring> copies;
-  for (const std::wstring& copy : relocatedCopies(uninstallerDataRoot()))
-    if (std::find(before_.begin(), before_.end(), copy) == before_.end()) copies.push_back(copy);
-  ASSERT_EQ(copies.size(), 1u);
-  const DWORD start = GetTickCount();
-  while ((pathExists(D()) || !processesBelow(copies[0]).empty()) && GetTickCount() - start < 30000)
-    Sleep(50);
+  int code = 0;
+  const std::wstring copy = uninstallSilently(&code);
+  EXPECT_EQ(code, 0);
+  ASSERT_FALSE(copy.empty());
   ASSERT_FALSE(pathExists(D()));
   EXPECT_EQ(runValue(), otherProgram);
-  EXPECT_TRUE(keyExists(product::kRegistryKey));  // its RootDir names the other folder
-  EXPECT_FALSE(keyExists(product::kUninstallKey));
+  EXPECT_TRUE(keyExists(installed::kProductKey));  // its RootDir names the other folder
+  EXPECT_FALSE(keyExists(installed::kUninstallKey));
 }
 
 // A user downloaded the uninstaller into Downloads and ran it there with -silence: its copy is
