@@ -34,8 +34,7 @@ std::wstring registryString(const wchar_t* key, const wchar_t* name) {
 // starting when the installer returns, since only some programs are waited for).
 std::wstring recordedCommandLine(const std::wstring& program) {
   const std::wstring record = program + L".record";
-  for (int i = 0; i < 300 && !pathExists(record); ++i) Sleep(10);
-  Sleep(50);
+  zelotest::waitUntil([&] { return pathExists(record); });  // renamed into place when complete
   std::wstring text = zelotest::readUtf16File(record);
   return text.substr(0, text.find(L'\n'));
 }

@@ -168,7 +168,7 @@ TEST_F(ZeloSetupProgram, ProductRunningFromTheTargetGivesMinusFour) {
                         FALSE));
   HelperProcess running;
   ASSERT_TRUE(running.start(product, L"OrviZelo.exe --ignore-quit", false));
-  for (int i = 0; i < 100 && !pathExists(product + L".record"); ++i) Sleep(20);
+  ASSERT_TRUE(zelotest::waitUntil([&] { return pathExists(product + L".record"); }));
   EXPECT_EQ(run(L"-silence " + folder), -4);
   EXPECT_FALSE(pathExists(folder + L"\\Launcher.xml"));
   running.kill();

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "testing/TestSupport.h"
 #include "uninstall/IUninstallUI.h"
 
 #include <windows.h>
 
+#include <algorithm>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -29,12 +31,12 @@ class RecordingUninstallUI : public IUninstallUI {
   }
   // Waits until some call equals call.
   bool waitFor(const std::wstring& call, DWORD timeoutMs = 20000) const {
-    for (DWORD waited = 0; waited < timeoutMs; waited += 20) {
-      for (const std::wstring& made : calls())
-        if (made == call) return true;
-      Sleep(20);
-    }
-    return false;
+    return zelotest::waitUntil(
+        [&] {
+          const std::vector<std::wstring> made = calls();
+          return std::find(made.begin(), made.end(), call) != made.end();
+        },
+        timeoutMs);
   }
   ZeloUninstallControl* control() const { return control_; }
 

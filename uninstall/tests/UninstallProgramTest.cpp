@@ -68,9 +68,8 @@ class UninstallProgram : public ::testing::Test {
     for (const std::wstring& copy : relocatedCopies(uninstallerDataRoot()))
       if (std::find(before_.begin(), before_.end(), copy) == before_.end()) copies.push_back(copy);
     if (copies.size() != 1) return std::wstring();
-    const DWORD start = GetTickCount();
-    while ((pathExists(D()) || !processesBelow(copies[0]).empty()) && GetTickCount() - start < 30000)
-      Sleep(50);
+    zelotest::waitUntil(
+        [&] { return !pathExists(D()) && processesBelow(copies[0]).empty(); }, 30000);
     return copies[0];
   }
 
@@ -214,9 +213,7 @@ TEST_F(UninstallProgram, UninstallerRunFromDownloadsDeletesNothing) {
   EXPECT_EQ(runProgram(uninstaller, L"\"" + uninstaller + L"\" -silence"), 0);
   const std::wstring refusal =
       L"ZeloUninstallControl::uninstall, " + downloads + L"\\ was not removed, exit code is 1.";
-  const DWORD start = GetTickCount();
-  while (!log.contains(refusal) && GetTickCount() - start < 30000) Sleep(50);
-  EXPECT_TRUE(log.contains(refusal));
+  EXPECT_TRUE(zelotest::waitUntil([&] { return log.contains(refusal); }, 30000));
   EXPECT_TRUE(pathExists(userFile));
   EXPECT_TRUE(pathExists(uninstaller));
 

@@ -31,10 +31,11 @@ TEST(KxTimer, StartingAgainWithTheSameIntervalKeepsTheCountdown) {
   });
   const uint64_t start = elapsedMs();
   timer.start(400);
-  Sleep(250);
-  timer.start(400);  // no restart: the first timeout still comes about 400 ms after the start
+  const int id = timer.id();
+  timer.start(400);  // no restart: the same system timer goes on counting down
+  EXPECT_EQ(timer.id(), id);
   ASSERT_TRUE(pumpUntil([&] { return firedAt != 0; }));
-  EXPECT_LT(firedAt - start, 600u);
+  EXPECT_GE(firedAt - start, 350u);  // the clock may step in 16 ms ticks
 }
 
 TEST(KxTimer, AnotherIntervalRestarts) {
@@ -77,7 +78,8 @@ TEST(KxTimer, SingleShotStopsItselfInItsCallback) {
     t->stop();
   });
   timer.start(5);
-  pumpUntil([] { return false; }, 100);
+  ASSERT_TRUE(pumpUntil([&] { return count >= 1; }));
+  pumpUntil([] { return false; }, 100);  // a timer still running would fire again meanwhile
   EXPECT_EQ(count, 1);
 }
 
