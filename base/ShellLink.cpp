@@ -30,7 +30,11 @@ std::wstring ShellLink::target() const {
   wchar_t path[MAX_PATH + 1] = {};
   if (!link_ || FAILED(link_->GetPath(path, MAX_PATH, nullptr, SLGP_RAWPATH)))
     return std::wstring();
-  return path;
+  // A target may be stored with environment variables ("%ProgramFiles%\..."): compare it as
+  // the shell starts it.
+  wchar_t expanded[MAX_PATH + 1] = {};
+  const DWORD length = ExpandEnvironmentStringsW(path, expanded, MAX_PATH + 1);
+  return length > 0 && length <= MAX_PATH + 1 ? expanded : path;
 }
 
 std::wstring ShellLink::workingDir() const {

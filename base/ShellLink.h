@@ -21,7 +21,7 @@ class ShellLink {
 
   bool load(const std::wstring& path);
   bool save(const std::wstring& path);
-  // At most MAX_PATH characters, empty when unset or unreadable.
+  // At most MAX_PATH characters, environment variables expanded; empty when unset or unreadable.
   std::wstring target() const;
   std::wstring workingDir() const;
   bool setTarget(const std::wstring& path);
