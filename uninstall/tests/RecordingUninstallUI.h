@@ -1,12 +1,10 @@
 #pragma once
 
-#include "testing/TestSupport.h"
+#include "testing/CallRecorder.h"
 #include "uninstall/IUninstallUI.h"
 
 #include <windows.h>
 
-#include <algorithm>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -25,28 +23,15 @@ class RecordingUninstallUI : public IUninstallUI {
   void finished() override { record(L"finished"); }
   void setControl(ZeloUninstallControl* control) override { control_ = control; }
 
-  std::vector<std::wstring> calls() const {
-    std::lock_guard<std::mutex> guard(lock_);
-    return calls_;
-  }
-  // Waits until some call equals call.
+  std::vector<std::wstring> calls() const { return recorder_.calls(); }
   bool waitFor(const std::wstring& call, DWORD timeoutMs = 20000) const {
-    return zelotest::waitUntil(
-        [&] {
-          const std::vector<std::wstring> made = calls();
-          return std::find(made.begin(), made.end(), call) != made.end();
-        },
-        timeoutMs);
+    return recorder_.waitFor(call, timeoutMs);
   }
   ZeloUninstallControl* control() const { return control_; }
 
  private:
-  void record(const std::wstring& call) {
-    std::lock_guard<std::mutex> guard(lock_);
-    calls_.push_back(call);
-  }
+  void record(const std::wstring& call) { recorder_.record(call); }
 
-  mutable std::mutex lock_;
-  std::vector<std::wstring> calls_;
+  zelotest::CallRecorder recorder_;
   ZeloUninstallControl* control_ = nullptr;
 };
