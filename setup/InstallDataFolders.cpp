@@ -10,7 +10,7 @@
 #include <shlwapi.h>
 #include <windows.h>
 
-std::wstring dataRoot() { return installerDataRoot(); }
+std::wstring dataRoot() { return dataRootUnder(std::wstring(L"\\") + product::kName + L"\\"); }
 
 std::wstring setupDataDir(const std::wstring& installDir) {
   return setupDataDirUnder(dataRoot(), installDir);

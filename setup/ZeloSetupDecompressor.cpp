@@ -2,6 +2,7 @@
 
 #include "base/LogFile.h"
 #include "setup/ISetupNotify.h"
+#include "setup/InstallDataFolders.h"
 #include "setup/extract/ArchiveResource.h"
 #include "setup/extract/CDiskOutputer.h"
 #include "setup/extract/ExtractArchive.h"
@@ -91,7 +92,7 @@ bool ZeloSetupDecompressor::_decompress(bool cancellable) {
     return false;
   }
   if (cleanUp_) cleanUp_(targetDir_);
-  CDiskOutputer outputer(targetDir_, notify_);
+  CDiskOutputer outputer(targetDir_, notify_, dataRoot());
   int result = extractArchive(archive.data(), archive.size(), outputer, cancellable ? this : nullptr);
   if (result != 0) writeLog(L"ZeloSetupDecompressor::_decompress, extract return %d.", result);
   return result == 0;

@@ -7,6 +7,9 @@
 namespace older {
 
 constexpr wchar_t kVersionFolder[] = L"8.22.0.2";
+// Below the roaming application data: the uninstaller's data root (relocated copies and the
+// per-installation data).
+constexpr wchar_t kDataRoot[] = L"\\tarsel\\zelo\\";
 constexpr wchar_t kSetupMetrics[] = L"setupmetrics.exe";
 constexpr wchar_t kZeloRun[] = L"zelorun.exe";
 constexpr wchar_t kProductKey[] = L"Software\\tarsel\\zelo";

@@ -1,6 +1,7 @@
 #include "uninstall/UninstallPaths.h"
 
 #include "base/DataFolders.h"
+#include "uninstall/UninstallNames.h"
 
 #include <windows.h>
 
@@ -12,7 +13,7 @@ std::wstring UninstallPaths::resolvedExecutable() const {
 }
 
 std::wstring UninstallPaths::resolvedDataRoot() const {
-  return dataRoot.empty() ? uninstallerDataRoot() : dataRoot;
+  return dataRoot.empty() ? dataRootUnder(older::kDataRoot) : dataRoot;
 }
 
 std::wstring UninstallPaths::relocationFolder() const {

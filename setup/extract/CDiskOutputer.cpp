@@ -53,15 +53,16 @@ bool writeWhole(HANDLE file, const CDiskOutputer::FileWriter& writer, const uint
 
 }  // namespace
 
-CDiskOutputer::CDiskOutputer(const std::wstring& baseDir, ISetupNotify* notify)
-    : baseDir_(withBackslashes(baseDir)), notify_(notify), writer_(diskWrite) {
+CDiskOutputer::CDiskOutputer(const std::wstring& baseDir, ISetupNotify* notify,
+                             const std::wstring& dataRoot)
+    : baseDir_(withBackslashes(baseDir)), dataRoot_(dataRoot), notify_(notify), writer_(diskWrite) {
   if (baseDir_.empty() || baseDir_.back() != L'\\') baseDir_ += L'\\';
 }
 
 const std::wstring& CDiskOutputer::dataDir() {
   if (dataDirKnown_) return dataDir_;
   dataDirKnown_ = true;
-  const std::wstring root = installerDataRoot();
+  const std::wstring& root = dataRoot_;
   const std::wstring folder = setupDataDirUnder(root, baseDir_);
   // A link from the data root down would send the items into another folder.
   const std::wstring refusal = root.empty() ? std::wstring(L"there is no application-data folder")

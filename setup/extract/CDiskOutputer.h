@@ -17,8 +17,10 @@ class CDiskOutputer : public ItemSink {
   static constexpr int kOpenAttempts = 6;
   static constexpr int kWriteAttempts = 5;
 
-  // baseDir: the install folder; "/" become "\\" and a trailing backslash is added.
-  CDiskOutputer(const std::wstring& baseDir, ISetupNotify* notify);
+  // baseDir: the install folder; "/" become "\\" and a trailing backslash is added. dataRoot: the
+  // root of the per-installation data folders ("AppData" items); empty: those items are skipped.
+  CDiskOutputer(const std::wstring& baseDir, ISetupNotify* notify,
+                const std::wstring& dataRoot = std::wstring());
 
   bool wantItem(const std::wstring&) override { return true; }
   bool output(const std::wstring& name, bool isDir, const uint8_t* data, size_t size) override;
@@ -38,6 +40,7 @@ class CDiskOutputer : public ItemSink {
   const std::wstring& dataDir();
 
   std::wstring baseDir_;
+  std::wstring dataRoot_;
   std::wstring dataDir_;  // computed (and created) on the first "AppData" item; empty: unusable
   bool dataDirKnown_ = false;
   std::set<std::wstring> plainFolders_;  // folders already seen to be real folders

@@ -3,6 +3,7 @@
 #include "setup/ZeloSetupControl.h"
 
 #include "base/DataFolders.h"
+#include "setup/InstallDataFolders.h"
 #include "setup/ProductNames.h"
 #include "setup/ZeloSetupCore.h"
 #include "setup/tests/InstallTraces.h"
@@ -47,7 +48,7 @@ class SilentChainTest : public InstallerKeyTest {
   }
   void TearDown() override {
     removeInstallTraces();
-    std::wstring data = setupDataDirUnder(installerDataRoot(), D());
+    std::wstring data = setupDataDirUnder(dataRoot(), D());
     zelotest::removeTree(data.substr(0, data.size() - 1));
     InstallerKeyTest::TearDown();
   }
@@ -75,7 +76,7 @@ TEST_F(SilentChainTest, InstallsTheDemoProductAndSetsUpTheMachine) {
                               L"Microsoft.VC90.CRT\\Microsoft.VC90.CRT.manifest",
                               L"Microsoft.VC90.CRT\\zelocrt90.dll"})
     EXPECT_TRUE(pathExists(D() + file)) << file;
-  const std::wstring data = setupDataDirUnder(installerDataRoot(), D());
+  const std::wstring data = setupDataDirUnder(dataRoot(), D());
   for (const wchar_t* file : {L"ReleaseNotes.txt", L"lang.config", L"install.dat"})
     EXPECT_TRUE(pathExists(data + file)) << file;
   EXPECT_TRUE(zelotest::readFileBytes(data + L"install.dat").empty());

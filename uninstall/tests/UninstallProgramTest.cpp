@@ -6,6 +6,7 @@
 #include "setup/tests/InstallTraces.h"
 #include "testing/TestSupport.h"
 #include "uninstall/UninstallNames.h"
+#include "uninstall/UninstallPaths.h"
 #include "uninstall/tests/UninstallFixtures.h"
 
 #include <windows.h>
@@ -22,6 +23,11 @@ using zelotest::TempFolder;
 using namespace uninstalltest;
 
 namespace {
+
+// Where the installer keeps its per-installation data.
+std::wstring installerDataRoot() {
+  return dataRootUnder(std::wstring(L"\\") + installed::kName + L"\\");
+}
 
 int runProgram(const std::wstring& path, const std::wstring& commandLine) {
   HelperProcess process;
@@ -55,7 +61,7 @@ class UninstallProgram : public ::testing::Test {
     RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\OrviZelo");
     std::wstring data = setupDataDirUnder(installerDataRoot(), D() + L"\\");
     zelotest::removeTree(data.substr(0, data.size() - 1));
-    for (const std::wstring& copy : relocatedCopies(uninstallerDataRoot()))
+    for (const std::wstring& copy : relocatedCopies(UninstallPaths().resolvedDataRoot()))
       if (std::find(before_.begin(), before_.end(), copy) == before_.end()) zelotest::removeTree(copy);
   }
   std::wstring D() const { return dir_.path() + L"\\OrviZelo"; }
@@ -65,7 +71,7 @@ class UninstallProgram : public ::testing::Test {
   std::wstring uninstallSilently(int* code) {
     *code = runProgram(D() + L"\\Uninstall.exe", L"\"" + D() + L"\\Uninstall.exe\" -silence");
     std::vector<std::wstring> copies;
-    for (const std::wstring& copy : relocatedCopies(uninstallerDataRoot()))
+    for (const std::wstring& copy : relocatedCopies(UninstallPaths().resolvedDataRoot()))
       if (std::find(before_.begin(), before_.end(), copy) == before_.end()) copies.push_back(copy);
     if (copies.size() != 1) return std::wstring();
     zelotest::waitUntil(
@@ -74,7 +80,7 @@ class UninstallProgram : public ::testing::Test {
   }
 
   TempFolder dir_{L"e2e"};
-  std::vector<std::wstring> before_ = relocatedCopies(uninstallerDataRoot());
+  std::vector<std::wstring> before_ = relocatedCopies(UninstallPaths().resolvedDataRoot());
 };
 
 }  // namespace

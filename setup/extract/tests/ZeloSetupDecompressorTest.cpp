@@ -1,6 +1,7 @@
 #include "setup/ZeloSetupDecompressor.h"
 
 #include "base/DataFolders.h"
+#include "setup/InstallDataFolders.h"
 #include "setup/ZeloSetupControl.h"
 #include "setup/ZeloSetupCore.h"
 #include "setup/extract/tests/ExtractFixtures.h"
@@ -25,7 +26,7 @@ class DecompressorTest : public ::testing::Test {
   void SetUp() override { takeQuitCode(); }
   void TearDown() override {
     removeInstallTraces();
-    std::wstring data = setupDataDirUnder(installerDataRoot(), D());
+    std::wstring data = setupDataDirUnder(dataRoot(), D());
     zelotest::removeTree(data.substr(0, data.size() - 1));
   }
   std::wstring D() const { return dir_.path() + L"\\Zelo\\"; }
