@@ -1,7 +1,8 @@
-#include "AssemblyInstaller.h"
+#include "base/AssemblyInstaller.h"
 
-#include "AssemblyIdentity.h"
-#include "WinHandles.h"
+#include "base/AssemblyIdentity.h"
+#include "base/PathText.h"
+#include "base/WinHandles.h"
 
 #include <windows.h>
 
@@ -25,9 +26,8 @@ struct AssemblyEntry {
 using InstallRoutine = bool (*)(const AssemblyEntry&, const std::wstring& application);
 
 std::wstring fullPath(const std::wstring& path) {
-  wchar_t full[MAX_PATH] = {};
-  DWORD got = GetFullPathNameW(path.c_str(), MAX_PATH, full, nullptr);
-  return got == 0 || got >= MAX_PATH ? path : std::wstring(full);
+  const std::wstring full = systemFullPath(path);
+  return full.empty() ? path : full;
 }
 
 bool endsWithNoCase(const std::wstring& name, const wchar_t* suffix) {

@@ -7,7 +7,7 @@
 #include "setup/extract/CDiskOutputer.h"
 #include "setup/extract/ExtractArchive.h"
 #include "setup/extract/ItemTarget.h"
-#include "setup/extract/RunningProduct.h"
+#include "setup/RunningProduct.h"
 
 #include <algorithm>
 #include <vector>

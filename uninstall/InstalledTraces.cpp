@@ -82,11 +82,11 @@ void removeLinkInto(const std::wstring& linkPath, const std::wstring& folder) {
 
 void removeShortcutsInto(const std::wstring& folder) {
   const std::wstring link = std::wstring(L"\\") + installed::kName + L".lnk";
-  const std::wstring desktop = specialFolderPath(CSIDL_DESKTOPDIRECTORY);
+  const std::wstring desktop = shellFolderPath(CSIDL_DESKTOPDIRECTORY);
   if (!desktop.empty()) removeLinkInto(desktop + link, folder);
-  const std::wstring startMenu = specialFolderPath(CSIDL_STARTMENU);
+  const std::wstring startMenu = shellFolderPath(CSIDL_STARTMENU);
   if (!startMenu.empty()) removeLinkInto(startMenu + link, folder);
-  const std::wstring programs = specialFolderPath(CSIDL_PROGRAMS);
+  const std::wstring programs = shellFolderPath(CSIDL_PROGRAMS);
   if (programs.empty()) return;
   const std::wstring group = programs + L"\\" + installed::kName;
   removeLinkInto(group + link, folder);

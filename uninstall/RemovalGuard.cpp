@@ -5,7 +5,7 @@
 #include "base/PathText.h"
 #include "base/ProtectedFolders.h"
 #include "uninstall/InstallationMarks.h"
-#include "uninstall/ProcessImages.h"
+#include "base/ProcessImages.h"
 
 #include <shlobj.h>
 #include <windows.h>
@@ -33,9 +33,7 @@ bool isRoot(const std::wstring& folder) {
 
 // The uninstaller's own program as this process runs it and as the paths name it.
 std::vector<std::wstring> executableFolders(const UninstallPaths& paths) {
-  wchar_t self[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, self, MAX_PATH);
-  return {folderOf(self), folderOf(paths.resolvedExecutable())};
+  return {folderOf(ownProgramPath()), folderOf(paths.resolvedExecutable())};
 }
 
 // Why folder (without trailing backslashes) is not written as a plain full path; empty when it is.

@@ -1,5 +1,6 @@
 #include "uninstall/UninstallActions.h"
 
+#include "base/SpecialFolders.h"
 #include "base/WinHandles.h"
 #include "uninstall/UninstallNames.h"
 
@@ -19,16 +20,6 @@ void deleteRunValue(const wchar_t* name) {
     RegDeleteValueW(key.get(), name);
 }
 
-// The shell's folder csidl, without a trailing backslash; empty when it cannot be obtained.
-std::wstring shellFolder(int csidl) {
-  LPITEMIDLIST list = nullptr;
-  if (FAILED(SHGetSpecialFolderLocation(nullptr, csidl, &list)) || !list) return std::wstring();
-  wchar_t path[MAX_PATH] = {};
-  BOOL found = SHGetPathFromIDListW(list, path);
-  CoTaskMemFree(list);
-  return found ? path : std::wstring();
-}
-
 void deleteShortcut(const std::wstring& folder, const wchar_t* name) {
   DeleteFileW((folder + L"\\" + name + L".lnk").c_str());
 }
@@ -43,7 +34,7 @@ void removeRegistryEntries() {
 }
 
 void removeShortcuts() {
-  const std::wstring desktop = shellFolder(CSIDL_DESKTOPDIRECTORY);
+  const std::wstring desktop = shellFolderPath(CSIDL_DESKTOPDIRECTORY);
   if (desktop.empty()) return;
   for (const wchar_t* name : {L"Zelo Corvid", L"Zelo Tamsin", L"Zelo Larkspur", L"Quillon",
                               L"Larkspur"})
@@ -51,12 +42,12 @@ void removeShortcuts() {
   if (PathFileExistsW((desktop + L"\\Brindle.lnk").c_str())) deleteShortcut(desktop, L"Brindle");
   deleteShortcut(desktop, L"Orlet-Fennick");
 
-  const std::wstring programs = shellFolder(CSIDL_PROGRAMS);
+  const std::wstring programs = shellFolderPath(CSIDL_PROGRAMS);
   if (programs.empty()) return;
   const std::wstring group = programs + L"\\Tarsel";
   deleteShortcut(group, L"Zelo Corvid");
   deleteShortcut(group, L"卸载Zelo Corvid");
   RemoveDirectoryW(group.c_str());
-  const std::wstring startMenu = shellFolder(CSIDL_STARTMENU);
+  const std::wstring startMenu = shellFolderPath(CSIDL_STARTMENU);
   if (!startMenu.empty()) deleteShortcut(startMenu, L"Zelo Corvid");
 }

@@ -6,7 +6,7 @@
 #include "base/ProcessUtils.h"
 #include "base/WideFormat.h"
 #include "base/WinHandles.h"
-#include "uninstall/ProcessImages.h"
+#include "base/ProcessImages.h"
 #include "uninstall/ProductInfo.h"
 #include "uninstall/RemovalGuard.h"
 #include "uninstall/UninstallNames.h"

@@ -5,7 +5,7 @@
 #include "base/WinHandles.h"
 #include "testing/DirectoryLink.h"
 #include "testing/TestSupport.h"
-#include "uninstall/ProcessImages.h"
+#include "base/ProcessImages.h"
 #include "uninstall/ProductInfo.h"
 #include "uninstall/UninstallNames.h"
 #include "uninstall/ZeloUninstallControl.h"
