@@ -92,7 +92,13 @@ bool ZeloSetupDecompressor::_decompress(bool cancellable) {
     return false;
   }
   if (cleanUp_) cleanUp_(targetDir_);
-  CDiskOutputer outputer(targetDir_, notify_, dataRoot());
+  ISetupNotify* notify = notify_;
+  CDiskOutputer outputer(
+      targetDir_,
+      [notify](unsigned index, unsigned count) {
+        if (notify) notify->onProgress(index, count);
+      },
+      dataRoot());
   int result = extractArchive(archive.data(), archive.size(), outputer, cancellable ? this : nullptr);
   if (result != 0) writeLog(L"ZeloSetupDecompressor::_decompress, extract return %d.", result);
   return result == 0;

@@ -5,7 +5,6 @@
 #include "base/FolderChain.h"
 #include "base/FolderIdentity.h"
 #include "base/LogFile.h"
-#include "setup/ISetupNotify.h"
 #include "setup/extract/ItemTarget.h"
 
 #include <7zFile.h>
@@ -53,9 +52,10 @@ bool writeWhole(HANDLE file, const CDiskOutputer::FileWriter& writer, const uint
 
 }  // namespace
 
-CDiskOutputer::CDiskOutputer(const std::wstring& baseDir, ISetupNotify* notify,
+CDiskOutputer::CDiskOutputer(const std::wstring& baseDir, Progress progress,
                              const std::wstring& dataRoot)
-    : baseDir_(withBackslashes(baseDir)), dataRoot_(dataRoot), notify_(notify), writer_(diskWrite) {
+    : baseDir_(withBackslashes(baseDir)), dataRoot_(dataRoot), progress_(std::move(progress)),
+      writer_(diskWrite) {
   if (baseDir_.empty() || baseDir_.back() != L'\\') baseDir_ += L'\\';
 }
 
@@ -163,5 +163,5 @@ bool CDiskOutputer::_tryToDecompressItem(bool isDir, const uint8_t* data, size_t
 }
 
 void CDiskOutputer::progress(unsigned index, unsigned count) {
-  if (notify_) notify_->onProgress(index, count);
+  if (progress_) progress_(index, count);
 }

@@ -2,7 +2,6 @@
 
 #include "base/DataFolders.h"
 #include "setup/InstallDataFolders.h"
-#include "setup/ISetupNotify.h"
 #include "setup/extract/CDiskOutputer.h"
 #include "setup/extract/ItemSink.h"
 #include "setup/extract/MemoryInStream.h"
@@ -43,14 +42,11 @@ class StopAfter : public ICancelQuery {
   size_t items_;
 };
 
-class ProgressRecorder : public ISetupNotify {
- public:
+struct ProgressRecorder {
   std::vector<std::pair<unsigned, unsigned>> calls;
-  void onCheckResult(CheckResult) override {}
-  void onZeloRunning() override {}
-  void onProgress(unsigned index, unsigned count) override { calls.push_back({index, count}); }
-  void onDecompressFail(const std::wstring&) override {}
-  void onDecompressFinish(bool) override {}
+  CDiskOutputer::Progress callback() {
+    return [this](unsigned index, unsigned count) { calls.push_back({index, count}); };
+  }
 };
 
 int extract(const std::vector<uint8_t>& archive, ItemSink& sink, const ICancelQuery* cancel = nullptr) {
@@ -130,7 +126,7 @@ class DiskOutputTest : public ::testing::Test {
 
 TEST_F(DiskOutputTest, ItemsLandBelowTheirTargetRoots) {
   ProgressRecorder notify;
-  CDiskOutputer outputer(D(), &notify, dataRoot());
+  CDiskOutputer outputer(D(), notify.callback(), dataRoot());
   ASSERT_EQ(extract(fixtureArchive(L"good"), outputer), 0);
   const std::wstring tree = extractFixture(L"tree\\");
   EXPECT_EQ(fileText(D() + L"1.1.6.0\\layout\\fonts.xml"), "fonts\n");
