@@ -1,6 +1,7 @@
 #include "base/AssemblyInstaller.h"
 
 #include "base/AssemblyIdentity.h"
+#include "base/ComPtr.h"
 #include "base/PathText.h"
 #include "base/WinHandles.h"
 
@@ -58,15 +59,12 @@ class AssemblyCache {
     module_ = LoadLibraryW(L"sxs.dll");  // stays loaded: the cache may keep using it
     auto create = module_ ? reinterpret_cast<Create>(GetProcAddress(module_, "CreateAssemblyCache"))
                           : nullptr;
-    if (create && FAILED(create(&cache_, 0))) cache_ = nullptr;
-  }
-  ~AssemblyCache() {
-    if (cache_) cache_->Release();
+    if (create && FAILED(create(cache_.receive(), 0))) cache_.reset();
   }
   AssemblyCache(const AssemblyCache&) = delete;
   AssemblyCache& operator=(const AssemblyCache&) = delete;
 
-  bool valid() const { return cache_ != nullptr; }
+  bool valid() const { return static_cast<bool>(cache_); }
   HRESULT install(const std::wstring& path, const std::wstring& application) {
     FUSION_INSTALL_REFERENCE reference = {};
     reference.cbSize = sizeof reference;
@@ -77,7 +75,7 @@ class AssemblyCache {
 
  private:
   HMODULE module_ = nullptr;
-  IAssemblyCache* cache_ = nullptr;
+  ComPtr<IAssemblyCache> cache_;
 };
 
 // The store reports the assembly present: an empty store folder of it is a leftover that

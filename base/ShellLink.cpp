@@ -4,17 +4,17 @@ ShellLink::ShellLink() {
   comStarted_ = SUCCEEDED(CoInitialize(nullptr));
   if (!comStarted_) return;
   if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                              reinterpret_cast<void**>(&link_)))) {
-    link_ = nullptr;
+                              link_.receiveVoid()))) {
+    link_.reset();
     return;
   }
-  if (FAILED(link_->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file_))))
-    file_ = nullptr;
+  if (FAILED(link_->QueryInterface(IID_IPersistFile, file_.receiveVoid()))) file_.reset();
 }
 
+// The interfaces go before COM does.
 ShellLink::~ShellLink() {
-  if (file_) file_->Release();
-  if (link_) link_->Release();
+  file_.reset();
+  link_.reset();
   if (comStarted_) CoUninitialize();
 }
 
