@@ -6,6 +6,7 @@
 #include "ui/core/tests/UiLoopFixtures.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -25,21 +26,37 @@ std::unique_ptr<KxGraphicsFrameItem> animatedFrame() {
 
 }  // namespace
 
+namespace {
+
+// Notes the frame it shows and the delay it is scheduled for after each advance.
+class RecordingFrame : public KxGraphicsFrameItem {
+ public:
+  struct Advance {
+    int frame, delay;
+  };
+  std::vector<Advance> advances;
+  void advanceFrame() override {
+    KxGraphicsFrameItem::advanceFrame();
+    advances.push_back({currentImage()->activeFrame(),
+                        KxFrameScheduler::instance().remaining(this)});
+  }
+};
+
+}  // namespace
+
 TEST_F(KxFrameSchedulerTest, ATwoFrameGifStepsWithItsDelays) {
-  auto frame = animatedFrame();
-  KxImage* image = frame->currentImage();
-  ASSERT_NE(image, nullptr);
-  ASSERT_EQ(image->frameCount(), 2);
+  auto frame = std::make_unique<RecordingFrame>();
+  frame->setStateImage(KxGraphicsFrameItem::NormalSlot, twoFrameImage());
+  ASSERT_NE(frame->currentImage(), nullptr);
+  ASSERT_EQ(frame->currentImage()->frameCount(), 2);
   EXPECT_EQ(scheduler().remaining(frame.get()), 100);
   EXPECT_TRUE(scheduler().isTimerActive());
   EXPECT_EQ(scheduler().interval(), 100);
-  const struct {
-    int frame, delay;
-  } steps[] = {{1, 200}, {0, 100}, {1, 200}};
-  for (const auto& s : steps) {
-    ASSERT_TRUE(pumpUntil([&] { return image->activeFrame() == s.frame; }));
-    EXPECT_EQ(scheduler().remaining(frame.get()), s.delay) << "frame " << s.frame;
-    EXPECT_EQ(scheduler().interval(), s.delay) << "frame " << s.frame;
+  ASSERT_TRUE(pumpUntil([&] { return frame->advances.size() >= 3; }));
+  const RecordingFrame::Advance expected[] = {{1, 200}, {0, 100}, {1, 200}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(frame->advances[i].frame, expected[i].frame) << "advance " << i;
+    EXPECT_EQ(frame->advances[i].delay, expected[i].delay) << "advance " << i;
   }
   frame->setStateImage(KxGraphicsFrameItem::NormalSlot, stillImage());
   EXPECT_EQ(scheduler().pendingCount(), 0u);

@@ -16,7 +16,9 @@ class SteppedClockTest : public GdiplusTest {
     driver().clock().setSource([this] { return now_; });
   }
   void TearDown() override {
-    // Whatever is left runs out on the real clock.
+    // Whatever is left runs out at once, before the driver goes back to the real clock.
+    step(kLongerThanAnyAnimationMs);
+    EXPECT_TRUE(pumpUntil([&] { return idle(); }));
     driver().clock().setSource(nullptr);
   }
 
@@ -34,5 +36,6 @@ class SteppedClockTest : public GdiplusTest {
   void step(uint64_t ms) { now_ += ms; }
 
  private:
+  static constexpr uint64_t kLongerThanAnyAnimationMs = 60000;
   uint64_t now_ = 1000;
 };
