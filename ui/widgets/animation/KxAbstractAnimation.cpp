@@ -25,6 +25,12 @@ void KxAbstractAnimation::start(int policy) {
 
 void KxAbstractAnimation::stop() { setState(Stopped); }
 
+void KxAbstractAnimation::setDirection(Direction direction) {
+  if (direction == direction_) return;
+  direction_ = direction;
+  updateDirection(direction);
+}
+
 int KxAbstractAnimation::totalDuration() const {
   if (duration_ <= 0) return duration_;
   if (loopCount_ < 0) return -1;

@@ -48,6 +48,11 @@ class KxAbstractAnimation : public KxRttiObject, public KxItemAttachment {
   void itemDestroyed(KxGraphicsItem* item) override;
 
  protected:
+  // Nothing in the framework loops or runs backwards; the time rules still hold for both, and
+  // a subclass may set them. A loop count of -1 is endless, 0 never starts.
+  void setLoopCount(int count) { loopCount_ = count; }
+  void setDirection(Direction direction);
+
   virtual void updateCurrentTime(int currentTime) = 0;
   virtual void updateState(State newState, State oldState) {}
   virtual void updateDirection(Direction direction) {}

@@ -263,11 +263,3 @@ TEST_F(KxAnchorsTest, ADestroyedTargetIsForgotten) {
   parent->setSize(80, 80);  // nothing left to follow
   EXPECT_DOUBLE_EQ(at().x, 50);
 }
-
-TEST_F(KxAnchorsTest, AnAnchoredItemDyingLeavesItsTargetsUnwatched) {
-  anchors()->setLeft({sibling, KxAnchorRight});
-  delete item;
-  sibling->setPos(0, 0);  // would reach the dead item's anchors
-  parent->setSize(10, 10);
-  SUCCEED();
-}

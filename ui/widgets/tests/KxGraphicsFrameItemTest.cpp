@@ -4,6 +4,8 @@
 #include "ui/widgets/tests/SteppedClockTest.h"
 
 #include "ui/core/item/KxGraphicsMarginsPixmapItem.h"
+#include "ui/core/paint/KxCanvas.h"
+#include "ui/core/paint/KxPainter.h"
 
 #include <memory>
 
@@ -151,4 +153,22 @@ TEST_F(KxGraphicsFrameItemTest, ASlotWithoutAnImageShowsNothing) {
   EXPECT_TRUE(frame->isHover());
   EXPECT_EQ(frame->slotItem(KxGraphicsFrameItem::HoverSlot), nullptr);
   EXPECT_EQ(driver().leafCount(), 0);
+}
+
+TEST_F(KxGraphicsFrameItemTest, PaintsItsFillColourOnlyWhenFillIsOn) {
+  auto layer = KxCanvas::createLayer(10, 10);
+  ASSERT_TRUE(layer);
+  KxGraphicsFrameItem frame;
+  frame.setSize(6, 4);
+  frame.setFillColor({0, 0, 255, 255});
+  const auto paint = [&] {
+    KxPainter painter(layer.get());
+    frame.paint(&painter, nullptr);
+  };
+  paint();
+  EXPECT_EQ(layer->pixel(2, 2), 0u) << "no fill without the flag";
+  frame.setFill(true);
+  paint();
+  EXPECT_EQ(layer->pixel(2, 2), 0xFF0000FFu);
+  EXPECT_EQ(layer->pixel(8, 8), 0u) << "only the bounding rectangle";
 }

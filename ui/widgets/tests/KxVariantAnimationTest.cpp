@@ -14,6 +14,8 @@ namespace {
 class RecordingAnimation : public KxVariantAnimation {
  public:
   std::vector<KxVariant> values;
+  using KxAbstractAnimation::setDirection;
+  using KxAbstractAnimation::setLoopCount;
 
  protected:
   void updateCurrentValue(const KxVariant& value) override { values.push_back(value); }
@@ -110,6 +112,42 @@ TEST(KxAbstractAnimation, SetCurrentTimeClampsAndSplitsTheTime) {
   RecordingAnimation animation;
   EXPECT_EQ(animation.duration(), 250);
   EXPECT_EQ(animation.totalDuration(), 250);
+}
+
+// Three loops of 100 ms, forward and backward: the loop, the time within it, and whether the
+// animation has reached its end (it stops there once started).
+TEST(KxAbstractAnimation, SetCurrentTimeSplitsLoopsInBothDirections) {
+  const struct {
+    KxAbstractAnimation::Direction direction;
+    int ms, current, loop;
+  } rows[] = {
+      {KxAbstractAnimation::Forward, 250, 50, 2},  {KxAbstractAnimation::Forward, 100, 0, 1},
+      {KxAbstractAnimation::Forward, 300, 100, 2}, {KxAbstractAnimation::Forward, 999, 100, 2},
+      {KxAbstractAnimation::Backward, 250, 50, 2}, {KxAbstractAnimation::Backward, 200, 100, 1},
+      {KxAbstractAnimation::Backward, 100, 100, 0}, {KxAbstractAnimation::Backward, 0, 0, 0},
+  };
+  for (const auto& row : rows) {
+    RecordingAnimation animation;
+    animation.setDuration(100);
+    animation.setLoopCount(3);
+    animation.setDirection(row.direction);
+    EXPECT_EQ(animation.totalDuration(), 300);
+    animation.setCurrentTime(row.ms);
+    SCOPED_TRACE(::testing::Message() << (row.direction ? "backward " : "forward ") << row.ms);
+    EXPECT_EQ(animation.currentTime(), row.current);
+    EXPECT_EQ(animation.currentLoop(), row.loop);
+  }
+  RecordingAnimation endless;
+  endless.setDuration(100);
+  endless.setLoopCount(-1);
+  EXPECT_EQ(endless.totalDuration(), -1);
+  endless.setCurrentTime(12345);
+  EXPECT_EQ(endless.currentTime(), 45);
+  EXPECT_EQ(endless.currentLoop(), 123);
+  RecordingAnimation never;
+  never.setLoopCount(0);
+  never.start();
+  EXPECT_EQ(never.state(), KxAbstractAnimation::Stopped);
 }
 
 TEST(KxPropertyAnimation, WritesTheNamedPropertyOfItsLiveTarget) {
