@@ -52,7 +52,10 @@ void KxAbstractAnimation::setCurrentTime(int ms) {
     currentTime_ = duration_ > 0 ? ((ms - 1) % duration_) + 1 : ms;
     if (currentTime_ == duration_) --currentLoop_;
   }
+  // A target's property setter may delete the animation.
+  KxWeakRef self(this);
   updateCurrentTime(currentTime_);
+  if (self.isNull()) return;
   if ((direction_ == Forward && totalCurrentTime_ == total) ||
       (direction_ == Backward && totalCurrentTime_ == 0))
     stop();
