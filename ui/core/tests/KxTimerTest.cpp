@@ -51,6 +51,22 @@ TEST(KxTimer, AnotherIntervalRestarts) {
   (void)first;
 }
 
+TEST(KxTimer, RestartRunsAStoppedOrActiveTimerWithTheGivenInterval) {
+  KxTimer timer;
+  int count = 0;
+  timer.onTimeout([&](KxTimer* t) {
+    ++count;
+    t->stop();
+  });
+  timer.restart(30);
+  EXPECT_TRUE(timer.isActive());
+  timer.restart(20);
+  EXPECT_TRUE(timer.isActive());
+  EXPECT_EQ(timer.interval(), 20);
+  ASSERT_TRUE(pumpUntil([&] { return count == 1; }));
+  EXPECT_FALSE(timer.isActive());
+}
+
 TEST(KxTimer, ServiceWindowLivesOnlyWhileATimerRuns) {
   ASSERT_EQ(timerServiceWindow(), nullptr);
   {
