@@ -55,6 +55,18 @@ bool isSpelledSameOrAbove(const std::wstring& folder, const std::wstring& other)
   return other.size() == folder.size() || other[folder.size()] == L'\\';
 }
 
+// The last element of path in upper case ("C:\\A\\B" gives "B", "C:\\" gives "C:").
+std::wstring lastElement(const std::wstring& path) {
+  const std::wstring plain = withoutTrailingBackslashes(path);
+  return upperCase(plain.substr(plain.find_last_of(L'\\') + 1));
+}
+
+std::wstring longPath(const std::wstring& path) {
+  wchar_t buffer[MAX_PATH * 2] = {};
+  const DWORD length = GetLongPathNameW(path.c_str(), buffer, MAX_PATH * 2);
+  return length > 0 && length < MAX_PATH * 2 ? std::wstring(buffer) : path;
+}
+
 std::wstring knownFolderPath(const KNOWNFOLDERID& id) {
   PWSTR path = nullptr;
   std::wstring result;
@@ -86,15 +98,23 @@ std::vector<std::wstring> protectedFolders() {
 
 bool enclosesAny(const std::wstring& folder, const FolderIdentity& identity,
                  const std::vector<std::wstring>& inners) {
-  std::set<std::wstring> ancestors;  // upper case, so that each folder is opened once
+  // Many shell folders coincide, and so do their ancestors: each is opened once.
+  std::set<std::wstring> candidates;
   for (const std::wstring& inner : inners) {
     const std::wstring candidate = withoutTrailingBackslashes(inner);
     if (candidate.empty()) continue;
     if (isSpelledSameOrAbove(folder, candidate)) return true;
-    if (!identity.known) continue;
-    for (const std::wstring& ancestor : selfAndAncestors(candidate))
-      ancestors.insert(upperCase(ancestor));
+    candidates.insert(upperCase(candidate));
   }
+  if (!identity.known) return false;
+  // Another spelling of the same folder ends in the same name, once short names are made long
+  // and links followed: only ancestors of that name are opened to compare identities.
+  const std::set<std::wstring> names = {lastElement(folder), lastElement(finalPath(folder)),
+                                        lastElement(longPath(folder))};
+  std::set<std::wstring> ancestors;
+  for (const std::wstring& candidate : candidates)
+    for (const std::wstring& ancestor : selfAndAncestors(candidate))
+      if (names.count(lastElement(ancestor))) ancestors.insert(upperCase(ancestor));
   for (const std::wstring& ancestor : ancestors)
     if (folderIdentity(ancestor) == identity) return true;
   return false;
