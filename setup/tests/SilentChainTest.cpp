@@ -55,10 +55,11 @@ class SilentChainTest : public InstallerKeyTest {
   std::wstring D() const { return dir_.path() + L"\\OrviZelo\\"; }
 
   int install() {
-    RecordingSetupUI ui;
-    ZeloSetupControl control(&ui);
+    auto owned = std::make_unique<RecordingSetupUI>();
+    RecordingSetupUI* ui = owned.get();
+    ZeloSetupControl control(std::move(owned));
     control.startSetup(L"ZeloSetup.exe -silence \"" + dir_.path() + L"\\OrviZelo\"");
-    EXPECT_TRUE(ui.calls().empty());
+    EXPECT_TRUE(ui->calls().empty());
     return takeQuitCode();
   }
 
