@@ -14,27 +14,33 @@ bool isContainedRelativePath(const std::wstring& rest) {
   }
 }
 
+namespace {
+
+ItemTarget withoutPath(ItemTarget::Kind kind) { return {kind, std::wstring(), std::wstring()}; }
+
+}  // namespace
+
 ItemTarget itemTarget(const std::wstring& name, const std::wstring& baseDir,
                       const std::function<std::wstring()>& dataDir,
                       const std::function<std::wstring()>& tempDir) {
   if (name == L"InstallDir" || name == L"AppData" || name == L"TEMP" || name == L"QTX")
-    return {ItemTarget::kSkip, std::wstring()};
+    return withoutPath(ItemTarget::kSkip);
   const size_t slash = name.find(L'\\');
   if (slash == std::wstring::npos) {
-    if (!isContainedRelativePath(name)) return {ItemTarget::kRefuse, std::wstring()};
+    if (!isContainedRelativePath(name)) return withoutPath(ItemTarget::kRefuse);
     return {ItemTarget::kWrite, baseDir + name, baseDir};
   }
   const std::wstring root = name.substr(0, slash);
   const std::wstring rest = name.substr(slash + 1);
-  if (!isContainedRelativePath(rest)) return {ItemTarget::kRefuse, std::wstring()};
+  if (!isContainedRelativePath(rest)) return withoutPath(ItemTarget::kRefuse);
   if (root == L"AppData") {
     const std::wstring data = dataDir();
-    if (data.empty()) return {ItemTarget::kNoFolder, std::wstring()};
+    if (data.empty()) return withoutPath(ItemTarget::kNoFolder);
     return {ItemTarget::kWrite, data + rest, data};
   }
   if (root == L"TEMP") {
     const std::wstring temp = tempDir();
-    if (temp.empty()) return {ItemTarget::kRefuse, std::wstring()};
+    if (temp.empty()) return withoutPath(ItemTarget::kRefuse);
     return {ItemTarget::kWrite, temp + L"\\" + rest, temp};
   }
   return {ItemTarget::kWrite, baseDir + rest, baseDir};
