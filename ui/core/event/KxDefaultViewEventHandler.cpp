@@ -11,9 +11,8 @@
 #include "ui/core/item/KxGraphicsItem.h"
 #include "ui/core/paint/KxColor.h"
 #include "ui/core/paint/KxPainter.h"
+#include "ui/core/runtime/KxElapsedTimer.h"
 #include "ui/core/scene/KxGraphicsScene.h"
-
-#include <windows.h>
 
 #include <algorithm>
 
@@ -104,7 +103,7 @@ void KxDefaultViewEventHandler::runHoverUpdate(const KxMouseEvent* event) {
   hover_.update(owner(), hovered);
   if (self.isNull()) return;
   hoverStarted_ = true;
-  hoverTick_ = GetTickCount();
+  hoverTick_ = elapsedMs();
   if (auto* scene = scene_.as<KxGraphicsScene>())
     scene->setRole(KxGraphicsScene::HoverRole, hover_.top());
 }

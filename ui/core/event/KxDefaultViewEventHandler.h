@@ -67,8 +67,8 @@ class KxDefaultViewEventHandler : public KxViewEventHandler, public KxSceneListe
   bool debugFrame() const { return debugFrame_; }
   void setDebugFrame(bool on) { debugFrame_ = on; }
   KxHoverStack& hoverStack() { return hover_; }
-  // When hover last changed (milliseconds), 0 after a resize.
-  uint32_t hoverTick() const { return hoverTick_; }
+  // When hover was last recomputed (the monotonic clock's milliseconds), 0 after a resize.
+  uint64_t hoverTick() const { return hoverTick_; }
 
  private:
   void attachToScene();
@@ -82,6 +82,6 @@ class KxDefaultViewEventHandler : public KxViewEventHandler, public KxSceneListe
   bool hitsFilled_ = false;
   KxHoverStack hover_;
   bool hoverStarted_ = false;
-  uint32_t hoverTick_ = 0;
+  uint64_t hoverTick_ = 0;
   bool debugFrame_ = false;
 };

@@ -9,8 +9,7 @@
 
 #include <string>
 
-KX_IMPLEMENT_CLASS_RECORD(KxGraphicsView, KxRttiObject, KxClassCodes::KxGraphicsView,
-                          KX_CLASS_FACTORY(KxGraphicsView))
+KX_IMPLEMENT_CLASS(KxGraphicsView, KxRttiObject)
 
 KxGraphicsView::KxGraphicsView(KxGraphicsScene* scene) { setScene(scene); }
 
