@@ -176,6 +176,13 @@ void KxDefaultViewEventHandler::paint(KxPaintEvent* event) {
 }
 
 void KxDefaultViewEventHandler::updateHover(KxUpdateHoverEvent* event) {
-  if (event->mouseEvent) runHoverUpdate(event->mouseEvent);
+  if (event->mouseEvent) {
+    // The hits of this view's last mouse event are stale: the grab that ended may have moved
+    // or removed items since.
+    hitsFilled_ = false;
+    if (auto* scene = scene_.as<KxGraphicsScene>())
+      scene->setFlag(KxGraphicsScene::HitCacheValid, false);
+    runHoverUpdate(event->mouseEvent);
+  }
   event->accept();
 }

@@ -49,6 +49,6 @@ KxGraphicsItem* KxDragDropEvent::dragSource() const { return source_.as<KxGraphi
 void KxDragDropEvent::setDragSource(KxGraphicsItem* item) { source_ = KxWeakRef(item); }
 
 bool KxDragDropEvent::acceptsItem(KxGraphicsItem* item) {
-  return item != dragSource() && (item->state() & KxGraphicsItem::AcceptsDrops) &&
+  return item != dragSource() && item->acceptDrops() &&
          item->isVisible() && item->isEnabled();
 }

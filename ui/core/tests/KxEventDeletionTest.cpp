@@ -23,7 +23,7 @@ const char* const kVictimNames[] = {"child", "parent", "under"};
 // unrelated item under; all take every button and hear bubbling events. child's handler deletes
 // the victim when it first receives the phase's event. The whole press, move and release runs
 // through, and the mouse moves and presses once more.
-TEST(KxEventDeletionTest, HandlerDeletingItemsDuringDispatch) {
+TEST(KxEventDeletionTest, DeletingItemsFromAHandlerLeavesNoGrabberAndNoLaterEvents) {
   const DeletionCase cases[] = {
       {"press deletes its own item", Press, Self},
       {"press deletes the parent", Press, Parent},

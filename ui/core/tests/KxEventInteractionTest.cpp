@@ -182,20 +182,38 @@ TEST(KxEventInteractionTest, TheRouterKeepsACopyOfTheLastMouseEvent) {
   EXPECT_FALSE(router.route(WM_KEYDOWN, 0, {0, 0}, {0, 0}));
 }
 
+// handle (draggable, taking drops) is pressed at (10, 10), moved and released; bin lies at
+// (100, 0, 50, 50).
 TEST(KxEventInteractionTest, APressOnADraggableItemDragsItAndDropsWhereReleased) {
-  EventWorld world;
-  KxGraphicsItem* handle = world.item(L"handle", nullptr, {0, 0, 20, 20});
-  KxGraphicsItem* bin = world.item(L"bin", nullptr, {100, 0, 50, 50});
-  handle->setFlag(KxGraphicsItem::ItemIsDraggable);
-  bin->setFlag(KxGraphicsItem::ItemIsDraggable);
-  EventWorld::recorder(handle)->accepts = {KxDragStartEvent::staticClassInfo()};
-  world.press(10, 10);
-  world.move(120, 10);
-  world.release(120, 10);
-  EXPECT_EQ(world.only("handle:Drag"), (Log{"handle:DragStart", "handle:DragMove", "handle:DragEnd"}));
-  EXPECT_EQ(world.only("Drop"), Log{}) << "the bin takes no drops";
-  EXPECT_EQ(world.only("Clicked"), Log{}) << "a drag is no click";
-  EXPECT_EQ(world.scene.role(KxGraphicsScene::DragRole), nullptr);
+  struct Case {
+    const char* name;
+    bool binTakesDrops;
+    KxPoint releaseAt;
+    Log expected;
+  } cases[] = {
+      {"over an item that takes drops", true, {120, 10},
+       {"handle:DragStart", "handle:DragMove", "handle:DragEnd", "bin:DragDrop"}},
+      {"over an item that takes none", false, {120, 10},
+       {"handle:DragStart", "handle:DragMove", "handle:DragEnd"}},
+      {"over the dragged item itself", true, {12, 10},
+       {"handle:DragStart", "handle:DragMove", "handle:DragEnd"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EventWorld world;
+    KxGraphicsItem* handle = world.item(L"handle", nullptr, {0, 0, 20, 20});
+    KxGraphicsItem* bin = world.item(L"bin", nullptr, {100, 0, 50, 50});
+    handle->setFlag(KxGraphicsItem::ItemIsDraggable);
+    handle->setAcceptDrops(true);
+    bin->setAcceptDrops(c.binTakesDrops);
+    EventWorld::recorder(handle)->accepts = {KxDragStartEvent::staticClassInfo()};
+    world.press(10, 10);
+    world.move(c.releaseAt.x, c.releaseAt.y);
+    world.release(c.releaseAt.x, c.releaseAt.y);
+    EXPECT_EQ(world.only("Drag"), c.expected);
+    EXPECT_EQ(world.only("Clicked"), Log{}) << "a drag is no click";
+    EXPECT_EQ(world.scene.role(KxGraphicsScene::DragRole), nullptr);
+  }
 }
 
 }  // namespace
