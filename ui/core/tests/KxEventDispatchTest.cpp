@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 using Log = std::vector<std::string>;
 
 namespace {
@@ -21,10 +24,17 @@ class FakeFrameWindow : public KxGraphicsItem {
   KX_CLASS(FakeFrameWindow)
 };
 
+// A stand-in for a widget, by its class code.
+class FakeWidget : public KxGraphicsItem {
+  KX_CLASS(FakeWidget)
+};
+
 }  // namespace
 
 KX_IMPLEMENT_CLASS_RECORD(FakeFrameWindow, KxGraphicsItem, KxClassCodes::KxFrameWindow,
                           KX_CLASS_FACTORY(FakeFrameWindow))
+KX_IMPLEMENT_CLASS_RECORD(FakeWidget, KxGraphicsItem, KxClassCodes::KxWidgetItem,
+                          KX_CLASS_FACTORY(FakeWidget))
 
 namespace {
 
@@ -163,6 +173,69 @@ TEST(KxEventDispatchTest, AResizeReachesTheFrameWindowThenItsDescendantsUntilOne
     KxEventDispatch::sendEvent(&world.view, &resize);
     EXPECT_EQ(world.log, c.expected);
     EXPECT_EQ(world.view.viewport().width, 300) << "the view follows the client size";
+  }
+}
+
+// top (50 x 50 at the origin, every button) lies over widget (a widget item, no buttons);
+// other and focus lie elsewhere, focus holding the focus. Each row sets up one more role and
+// asks one event class for its target at (10, 10).
+TEST(KxEventDispatchTest, TargetsFollowTheResolutionRulesOfEachClass) {
+  enum Setup { Nothing, GrabOther, HoverOther, KeyboardGrabOther };
+  struct Case {
+    const char* name;
+    Setup setup;
+    std::function<KxSceneEvent*()> make;
+    std::string expected;
+  };
+  auto mouse = [](KxMouseEvent* e) {
+    e->viewPos = {10, 10};
+    e->button = KxMouseEvent::LeftButton;
+    return e;
+  };
+  const Case cases[] = {
+      {"a press: the topmost item taking the button", Nothing,
+       [&] { return mouse(new KxMouseDownEvent); }, "top"},
+      {"a press: the mouse grabber first", GrabOther, [&] { return mouse(new KxMouseDownEvent); },
+       "other"},
+      {"a move: the hover item before the item under the mouse", HoverOther,
+       [&] { return mouse(new KxMouseMoveEvent); }, "other"},
+      {"a wheel: the focus item", Nothing, [&] { return mouse(new KxMouseWheelEvent); }, "focus"},
+      {"a wheel: the mouse grabber first", GrabOther, [&] { return mouse(new KxMouseWheelEvent); },
+       "other"},
+      {"a key: the focus item", Nothing, [] { return new KxKeyDownEvent; }, "focus"},
+      {"a key: the keyboard grabber first", KeyboardGrabOther, [] { return new KxKeyUpEvent; },
+       "other"},
+      {"a character: the focus item", Nothing, [] { return new KxCharEvent; }, "focus"},
+      {"a hit test: the widget under the point", Nothing,
+       [] {
+         auto* e = new KxNcHitTestEvent;
+         e->viewPoint = {10, 10};
+         return e;
+       },
+       "widget"},
+      {"a hover event: only its stored target", HoverOther, [] { return new KxHoverEnterEvent; },
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EventWorld world;
+    auto* widget = new FakeWidget;
+    widget->setName(L"widget");
+    widget->setGeometry(0, 0, 50, 50);
+    world.scene.addItem(widget);
+    world.item(L"top", nullptr, {0, 0, 50, 50});
+    KxGraphicsItem* other = world.item(L"other", nullptr, {100, 0, 10, 10});
+    KxGraphicsItem* focus = focusableItem(L"focus", nullptr, {200, 0, 10, 10});
+    world.scene.addItem(focus);
+    world.scene.setFocus(focus, 0);
+    if (c.setup == GrabOther) world.scene.grabMouse(other);
+    if (c.setup == HoverOther) world.scene.setRole(KxGraphicsScene::HoverRole, other);
+    if (c.setup == KeyboardGrabOther)
+      world.scene.setRole(KxGraphicsScene::KeyboardGrabberRole, other);
+    std::unique_ptr<KxSceneEvent> event(c.make());
+    event->enterScene(&world.view);
+    KxGraphicsItem* target = event->resolveTarget(&world.scene);
+    EXPECT_EQ(target ? RecordingListener::narrow(target->name()) : "", c.expected);
   }
 }
 
