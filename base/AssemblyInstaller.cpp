@@ -1,7 +1,9 @@
-#include "AssemblyInstaller.h"
+#include "base/AssemblyInstaller.h"
 
-#include "AssemblyIdentity.h"
-#include "WinHandles.h"
+#include "base/AssemblyIdentity.h"
+#include "base/ComPtr.h"
+#include "base/PathText.h"
+#include "base/WinHandles.h"
 
 #include <windows.h>
 
@@ -25,9 +27,8 @@ struct AssemblyEntry {
 using InstallRoutine = bool (*)(const AssemblyEntry&, const std::wstring& application);
 
 std::wstring fullPath(const std::wstring& path) {
-  wchar_t full[MAX_PATH] = {};
-  DWORD got = GetFullPathNameW(path.c_str(), MAX_PATH, full, nullptr);
-  return got == 0 || got >= MAX_PATH ? path : std::wstring(full);
+  const std::wstring full = systemFullPath(path);
+  return full.empty() ? path : full;
 }
 
 bool endsWithNoCase(const std::wstring& name, const wchar_t* suffix) {
@@ -58,15 +59,12 @@ class AssemblyCache {
     module_ = LoadLibraryW(L"sxs.dll");  // stays loaded: the cache may keep using it
     auto create = module_ ? reinterpret_cast<Create>(GetProcAddress(module_, "CreateAssemblyCache"))
                           : nullptr;
-    if (create && FAILED(create(&cache_, 0))) cache_ = nullptr;
-  }
-  ~AssemblyCache() {
-    if (cache_) cache_->Release();
+    if (create && FAILED(create(cache_.receive(), 0))) cache_.reset();
   }
   AssemblyCache(const AssemblyCache&) = delete;
   AssemblyCache& operator=(const AssemblyCache&) = delete;
 
-  bool valid() const { return cache_ != nullptr; }
+  bool valid() const { return static_cast<bool>(cache_); }
   HRESULT install(const std::wstring& path, const std::wstring& application) {
     FUSION_INSTALL_REFERENCE reference = {};
     reference.cbSize = sizeof reference;
@@ -77,7 +75,7 @@ class AssemblyCache {
 
  private:
   HMODULE module_ = nullptr;
-  IAssemblyCache* cache_ = nullptr;
+  ComPtr<IAssemblyCache> cache_;
 };
 
 // The store reports the assembly present: an empty store folder of it is a leftover that

@@ -23,14 +23,9 @@ std::wstring installKey(const std::wstring& installDir) {
   return md5Hex(ansi.data(), ansi.size());
 }
 
-std::wstring installerDataRoot() {
+std::wstring dataRootUnder(const std::wstring& relative) {
   const std::wstring appData = appDataFolder();
-  return appData.empty() ? appData : createdFolder(appData + L"\\OrviZelo\\");
-}
-
-std::wstring uninstallerDataRoot() {
-  const std::wstring appData = appDataFolder();
-  return appData.empty() ? appData : createdFolder(appData + L"\\tarsel\\zelo\\");
+  return appData.empty() ? appData : createdFolder(appData + relative);
 }
 
 std::wstring setupDataDirUnder(const std::wstring& dataRoot, const std::wstring& installDir) {

@@ -64,12 +64,15 @@ void removeTreeEntry(const std::wstring& path, unsigned long attributes) {
   }
 }
 
-void deleteDirContents(const std::wstring& folder) {
+void forEachEntry(const std::wstring& folder,
+                  const std::function<void(const std::wstring& path, unsigned long attributes)>& visit) {
   WIN32_FIND_DATAW entry;
   UniqueFind find(FindFirstFileW((folder + L"\\*.*").c_str(), &entry));
   if (!find) return;
   do {
     if (wcscmp(entry.cFileName, L".") == 0 || wcscmp(entry.cFileName, L"..") == 0) continue;
-    removeTreeEntry(folder + L"\\" + entry.cFileName, entry.dwFileAttributes);
+    visit(folder + L"\\" + entry.cFileName, entry.dwFileAttributes);
   } while (FindNextFileW(find.get(), &entry));
 }
+
+void deleteDirContents(const std::wstring& folder) { forEachEntry(folder, removeTreeEntry); }

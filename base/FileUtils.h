@@ -1,10 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // Moves path to path + ".old" (an older ".old" file is deleted first), so that a locked file
 // can be replaced. Tries the shell's rename, then MoveFileW. Returns whether the file moved.
 bool setAsideFile(const std::wstring& path);
+
+// Calls visit(path, attributes) for each entry directly inside folder, "." and ".." left out, in
+// the order the system lists them; nothing for a missing folder.
+void forEachEntry(const std::wstring& folder,
+                  const std::function<void(const std::wstring& path, unsigned long attributes)>& visit);
 
 // Deletes everything inside folder; the folder itself stays. A junction or symbolic link inside
 // is removed as a link, never followed. Errors are ignored; a missing folder is no error.

@@ -2,16 +2,12 @@
 
 #include "base/FileUtils.h"
 #include "base/FolderIdentity.h"
+#include "base/PathText.h"
 #include "base/ProtectedFolders.h"
 
 #include <windows.h>
 
 namespace {
-
-std::wstring withoutTrailingBackslashes(std::wstring path) {
-  while (!path.empty() && path.back() == L'\\') path.pop_back();
-  return path;
-}
 
 bool startsWithFolder(const std::wstring& path, const std::wstring& folder) {
   if (path.size() < folder.size()) return false;

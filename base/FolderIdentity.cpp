@@ -15,6 +15,8 @@ UniqueFile openFolder(const std::wstring& path, DWORD extraFlags) {
                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | extraFlags, nullptr));
 }
 
+}  // namespace
+
 // "\\?\C:\x" gives "C:\x", "\\?\UNC\server\share" gives "\\server\share".
 std::wstring finalPath(const std::wstring& path) {
   UniqueFile folder = openFolder(path, 0);
@@ -27,6 +29,8 @@ std::wstring finalPath(const std::wstring& path) {
   if (text.compare(0, 4, L"\\\\?\\") == 0) return text.substr(4);
   return text;
 }
+
+namespace {
 
 void appendChain(std::wstring folder, std::vector<std::wstring>* chain) {
   while (!folder.empty() && folder.back() == L'\\') folder.pop_back();

@@ -21,6 +21,10 @@ struct FolderIdentity {
 // The folder that path leads to, following links.
 FolderIdentity folderIdentity(const std::wstring& path);
 
+// The folder's path after links, as the system names it ("C:\\x", "\\\\server\\share\\x"); empty
+// when it cannot be opened.
+std::wstring finalPath(const std::wstring& path);
+
 // True when path itself (not what it leads to) is a junction or symbolic link now.
 bool isLinkNow(const std::wstring& path);
 

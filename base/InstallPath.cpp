@@ -24,12 +24,14 @@ std::wstring normalizePath(const std::wstring& path) {
 
 namespace {
 
-// A relative path, a UNC path or a bare drive ("C:" means that drive's current folder) is not
-// an install folder, even where the free-space call would accept its first characters.
+// A relative path, a UNC path or a drive-relative one ("C:Apps") is not an install folder, even
+// where the free-space call would accept its first characters. A drive alone ("D:") is taken as
+// that drive's root.
 bool startsWithDriveRoot(const std::wstring& path) {
   std::wstring text = trimBlanks(path);
-  return text.size() >= 3 && std::iswalpha(text[0]) && text[0] < 0x80 && text[1] == L':' &&
-         (text[2] == L'\\' || text[2] == L'/');
+  if (text.size() < 2 || !std::iswalpha(text[0]) || text[0] >= 0x80 || text[1] != L':')
+    return false;
+  return text.size() == 2 || text[2] == L'\\' || text[2] == L'/';
 }
 
 // "CON", "nul.txt", "com1 .log": the system opens the device whatever folder or extension
@@ -54,6 +56,7 @@ bool driveFreeSpace(const std::wstring& root, ULARGE_INTEGER* available) {
 bool isValidInstallPath(const std::wstring& path) {
   if (!startsWithDriveRoot(path)) return false;
   std::wstring p = trimBlanks(normalizePath(path));
+  if (p.size() == 2) p += L'\\';  // "D:" is the drive's root
   ULARGE_INTEGER available;
   if (!driveFreeSpace(p.substr(0, 3), &available)) return false;
   if (p.size() <= 3) return true;

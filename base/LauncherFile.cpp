@@ -1,6 +1,5 @@
 #include "base/LauncherFile.h"
 
-#include "base/ProductNames.h"
 #include "base/XmlDocument.h"
 
 bool isPlainRelativeFolder(const std::wstring& name) {
@@ -10,12 +9,11 @@ bool isPlainRelativeFolder(const std::wstring& name) {
   return name.back() != L'.' && name.back() != L' ';
 }
 
-std::vector<LauncherEntry> readLauncherEntries(const std::wstring& installDir,
-                                               std::wstring* problem) {
+std::vector<LauncherEntry> readLauncherEntries(const std::wstring& file, std::wstring* problem) {
   std::vector<LauncherEntry> entries;
   XmlDocument doc;
   // Malformed files give no list, even if parts of them parsed.
-  if (!doc.load(installDir + L"\\" + product::kLauncherXml, kMaxLauncherFileBytes)) {
+  if (!doc.load(file, kMaxLauncherFileBytes)) {
     if (problem) *problem = doc.result();
     return entries;
   }

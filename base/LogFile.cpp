@@ -28,7 +28,6 @@ LogFile::LogFile(std::wstring folder, std::wstring defaultFileName) : logFolder_
 LogFile::~LogFile() {
   LogFile* self = this;
   g_processLog.compare_exchange_strong(self, nullptr);
-  if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
 }
 
 void LogFile::setFileName(const std::wstring& name) {
@@ -69,33 +68,30 @@ bool LogFile::ensureOpen() {
   if (opened_) return true;
   if (refused_) return false;
   {
-    HANDLE file = openNoFollow(logPath_, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    if (!isPlainSingleFile(file, logPath_)) {
-      CloseHandle(file);
+    UniqueFile file(openNoFollow(logPath_, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS));
+    if (!file) return false;
+    if (!isPlainSingleFile(file.get(), logPath_)) {
       refused_ = true;
       return false;
     }
     LARGE_INTEGER size = {};
-    bool ok = GetFileSizeEx(file, &size) != FALSE;
-    if (ok && (size.QuadPart == 0 || size.QuadPart > kResetSize)) {
+    if (!GetFileSizeEx(file.get(), &size)) return false;
+    if (size.QuadPart == 0 || size.QuadPart > kResetSize) {
       static const BYTE kBom[2] = {0xFF, 0xFE};
       DWORD written = 0;
       LARGE_INTEGER zero = {};
-      ok = SetFilePointerEx(file, zero, nullptr, FILE_BEGIN) && SetEndOfFile(file) &&
-           WriteFile(file, kBom, sizeof kBom, &written, nullptr) && written == sizeof kBom;
+      if (!SetFilePointerEx(file.get(), zero, nullptr, FILE_BEGIN) || !SetEndOfFile(file.get()) ||
+          !WriteFile(file.get(), kBom, sizeof kBom, &written, nullptr) || written != sizeof kBom)
+        return false;
     }
-    CloseHandle(file);
-    if (!ok) return false;
   }
-  handle_ = openNoFollow(logPath_, FILE_APPEND_DATA | SYNCHRONIZE, OPEN_EXISTING);
-  if (handle_ == INVALID_HANDLE_VALUE) return false;
-  if (!isPlainSingleFile(handle_, logPath_)) {  // swapped since the first open
-    CloseHandle(handle_);
-    handle_ = INVALID_HANDLE_VALUE;
+  UniqueFile appending(openNoFollow(logPath_, FILE_APPEND_DATA | SYNCHRONIZE, OPEN_EXISTING));
+  if (!appending) return false;
+  if (!isPlainSingleFile(appending.get(), logPath_)) {  // swapped since the first open
     refused_ = true;
     return false;
   }
+  handle_ = std::move(appending);
   openedPath_ = logPath_;
   opened_ = true;
   return true;
@@ -115,7 +111,7 @@ void LogFile::writeMessage(const wchar_t* message) {
   std::lock_guard<std::mutex> guard(lock_);
   if (!ensureOpen()) return;
   DWORD written = 0;
-  WriteFile(handle_, line, static_cast<DWORD>(length * sizeof(wchar_t)), &written, nullptr);
+  WriteFile(handle_.get(), line, static_cast<DWORD>(length * sizeof(wchar_t)), &written, nullptr);
 }
 
 void LogFile::vwrite(const wchar_t* format, va_list args) {

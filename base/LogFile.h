@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/WinHandles.h"
+
 #include <windows.h>
 
 #include <cstdarg>
@@ -37,7 +39,7 @@ class LogFile {
   bool ensureOpen();
 
   std::mutex lock_;  // guards the lazy open; lines themselves go out in one append each
-  HANDLE handle_ = INVALID_HANDLE_VALUE;
+  UniqueFile handle_;
   std::wstring openedPath_;
   bool opened_ = false;
   bool refused_ = false;  // the file at the log's name is not the log's to write

@@ -1,5 +1,6 @@
 #include "base/ProtectedFolders.h"
 
+#include "base/PathText.h"
 #include "base/SpecialFolders.h"
 
 #include <windows.h>
@@ -42,16 +43,6 @@ constexpr const wchar_t* kProtectedVariables[] = {
     L"ProgramData", L"TEMP", L"TMP",
 };
 
-std::wstring withoutTrailingBackslashes(std::wstring path) {
-  while (!path.empty() && path.back() == L'\\') path.pop_back();
-  return path;
-}
-
-bool equalNoCase(const std::wstring& a, const std::wstring& b) {
-  return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
-                              static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
-}
-
 std::wstring upperCase(std::wstring text) {
   if (!text.empty()) CharUpperBuffW(&text[0], static_cast<DWORD>(text.size()));
   return text;
@@ -64,13 +55,16 @@ bool isSpelledSameOrAbove(const std::wstring& folder, const std::wstring& other)
   return other.size() == folder.size() || other[folder.size()] == L'\\';
 }
 
-std::wstring fullPath(const std::wstring& path) {
-  DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-  if (size == 0) return std::wstring();
-  std::wstring full(size, L'\0');
-  size = GetFullPathNameW(path.c_str(), size, &full[0], nullptr);
-  full.resize(size);
-  return full;
+// The last element of path in upper case ("C:\\A\\B" gives "B", "C:\\" gives "C:").
+std::wstring lastElement(const std::wstring& path) {
+  const std::wstring plain = withoutTrailingBackslashes(path);
+  return upperCase(plain.substr(plain.find_last_of(L'\\') + 1));
+}
+
+std::wstring longPath(const std::wstring& path) {
+  wchar_t buffer[MAX_PATH * 2] = {};
+  const DWORD length = GetLongPathNameW(path.c_str(), buffer, MAX_PATH * 2);
+  return length > 0 && length < MAX_PATH * 2 ? std::wstring(buffer) : path;
 }
 
 std::wstring knownFolderPath(const KNOWNFOLDERID& id) {
@@ -92,7 +86,7 @@ std::vector<std::wstring> protectedFolders() {
   if (GetWindowsDirectoryW(buffer, MAX_PATH)) folders.push_back(buffer);
   for (const wchar_t* name : kProtectedVariables) {
     DWORD length = GetEnvironmentVariableW(name, buffer, MAX_PATH);
-    if (length > 0 && length < MAX_PATH) folders.push_back(fullPath(buffer));
+    if (length > 0 && length < MAX_PATH) folders.push_back(systemFullPath(buffer));
   }
   std::vector<std::wstring> named;
   for (std::wstring& folder : folders) {
@@ -104,15 +98,23 @@ std::vector<std::wstring> protectedFolders() {
 
 bool enclosesAny(const std::wstring& folder, const FolderIdentity& identity,
                  const std::vector<std::wstring>& inners) {
-  std::set<std::wstring> ancestors;  // upper case, so that each folder is opened once
+  // Many shell folders coincide, and so do their ancestors: each is opened once.
+  std::set<std::wstring> candidates;
   for (const std::wstring& inner : inners) {
     const std::wstring candidate = withoutTrailingBackslashes(inner);
     if (candidate.empty()) continue;
     if (isSpelledSameOrAbove(folder, candidate)) return true;
-    if (!identity.known) continue;
-    for (const std::wstring& ancestor : selfAndAncestors(candidate))
-      ancestors.insert(upperCase(ancestor));
+    candidates.insert(upperCase(candidate));
   }
+  if (!identity.known) return false;
+  // Another spelling of the same folder ends in the same name, once short names are made long
+  // and links followed: only ancestors of that name are opened to compare identities.
+  const std::set<std::wstring> names = {lastElement(folder), lastElement(finalPath(folder)),
+                                        lastElement(longPath(folder))};
+  std::set<std::wstring> ancestors;
+  for (const std::wstring& candidate : candidates)
+    for (const std::wstring& ancestor : selfAndAncestors(candidate))
+      if (names.count(lastElement(ancestor))) ancestors.insert(upperCase(ancestor));
   for (const std::wstring& ancestor : ancestors)
     if (folderIdentity(ancestor) == identity) return true;
   return false;

@@ -4,17 +4,17 @@ ShellLink::ShellLink() {
   comStarted_ = SUCCEEDED(CoInitialize(nullptr));
   if (!comStarted_) return;
   if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                              reinterpret_cast<void**>(&link_)))) {
-    link_ = nullptr;
+                              link_.receiveVoid()))) {
+    link_.reset();
     return;
   }
-  if (FAILED(link_->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file_))))
-    file_ = nullptr;
+  if (FAILED(link_->QueryInterface(IID_IPersistFile, file_.receiveVoid()))) file_.reset();
 }
 
+// The interfaces go before COM does.
 ShellLink::~ShellLink() {
-  if (file_) file_->Release();
-  if (link_) link_->Release();
+  file_.reset();
+  link_.reset();
   if (comStarted_) CoUninitialize();
 }
 
@@ -30,7 +30,11 @@ std::wstring ShellLink::target() const {
   wchar_t path[MAX_PATH + 1] = {};
   if (!link_ || FAILED(link_->GetPath(path, MAX_PATH, nullptr, SLGP_RAWPATH)))
     return std::wstring();
-  return path;
+  // A target may be stored with environment variables ("%ProgramFiles%\..."): compare it as
+  // the shell starts it.
+  wchar_t expanded[MAX_PATH + 1] = {};
+  const DWORD length = ExpandEnvironmentStringsW(path, expanded, MAX_PATH + 1);
+  return length > 0 && length <= MAX_PATH + 1 ? expanded : path;
 }
 
 std::wstring ShellLink::workingDir() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/ComPtr.h"
+
 #include <shlobj.h>
 #include <windows.h>
 
@@ -15,13 +17,13 @@ class ShellLink {
   ShellLink& operator=(const ShellLink&) = delete;
 
   // The link object exists (COM started and the shell link class created).
-  bool created() const { return link_ != nullptr; }
+  bool created() const { return static_cast<bool>(link_); }
   // Its persist-file interface exists.
-  bool persistent() const { return file_ != nullptr; }
+  bool persistent() const { return static_cast<bool>(file_); }
 
   bool load(const std::wstring& path);
   bool save(const std::wstring& path);
-  // At most MAX_PATH characters, empty when unset or unreadable.
+  // At most MAX_PATH characters, environment variables expanded; empty when unset or unreadable.
   std::wstring target() const;
   std::wstring workingDir() const;
   bool setTarget(const std::wstring& path);
@@ -29,6 +31,6 @@ class ShellLink {
 
  private:
   bool comStarted_ = false;
-  IShellLinkW* link_ = nullptr;
-  IPersistFile* file_ = nullptr;
+  ComPtr<IShellLinkW> link_;
+  ComPtr<IPersistFile> file_;
 };

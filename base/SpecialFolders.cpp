@@ -11,6 +11,23 @@ std::wstring specialFolderPath(int csidl) {
   return path;
 }
 
+std::wstring shellFolderPath(int csidl, ShellFolderFailure* failure) {
+  ShellFolderFailure ignored;
+  if (!failure) failure = &ignored;
+  *failure = ShellFolderFailure::kLocation;
+  LPITEMIDLIST list = nullptr;
+  if (FAILED(SHGetSpecialFolderLocation(nullptr, csidl, &list)) || !list) return std::wstring();
+  wchar_t path[MAX_PATH] = {};
+  const BOOL found = SHGetPathFromIDListW(list, path);
+  CoTaskMemFree(list);
+  if (!found || !path[0]) {
+    *failure = ShellFolderFailure::kPath;
+    return std::wstring();
+  }
+  *failure = ShellFolderFailure::kNone;
+  return path;
+}
+
 bool isUsableFolder(const std::wstring& folder) {
   const bool onDrive = folder.size() >= 3 && std::iswalpha(folder[0]) && folder[0] < 0x80 &&
                        folder[1] == L':' && folder[2] == L'\\';

@@ -11,5 +11,10 @@ std::wstring specialFolderPath(int csidl);
 // folder or drive root is current.
 bool isUsableFolder(const std::wstring& folder);
 
+// The shell's special folder csidl through its item list (SHGetSpecialFolderLocation, then
+// SHGetPathFromIDListW): empty when either call fails, and *failure then says which.
+enum class ShellFolderFailure { kNone, kLocation, kPath };
+std::wstring shellFolderPath(int csidl, ShellFolderFailure* failure = nullptr);
+
 // The roaming application-data folder; empty when the shell cannot name a usable one.
 std::wstring appDataFolder();

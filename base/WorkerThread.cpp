@@ -1,11 +1,10 @@
-#include "WorkerThread.h"
+#include "base/WorkerThread.h"
 
 #include <process.h>
 
-WorkerThread::~WorkerThread() {
-  // Only a thread handle can be left here; joining is the derived class's duty (see header).
-  if (thread_) CloseHandle(thread_);
-}
+// Only a thread handle can be left here, closed by its holder; joining is the derived class's
+// duty (see header).
+WorkerThread::~WorkerThread() = default;
 
 unsigned __stdcall WorkerThread::threadProc(void* self) {
   static_cast<WorkerThread*>(self)->run();
@@ -21,7 +20,7 @@ bool WorkerThread::start(bool async) {
   unsigned id = 0;
   uintptr_t handle = _beginthreadex(nullptr, 0, &WorkerThread::threadProc, this, 0, &id);
   if (handle == 0) return false;
-  thread_ = reinterpret_cast<HANDLE>(handle);
+  thread_.reset(reinterpret_cast<HANDLE>(handle));
   threadId_ = id;
   return true;
 }
@@ -29,10 +28,9 @@ bool WorkerThread::start(bool async) {
 void WorkerThread::stop() {
   if (thread_) {
     stopRequested_.store(true);
-    WaitForSingleObject(thread_, INFINITE);
-    CloseHandle(thread_);
+    WaitForSingleObject(thread_.get(), INFINITE);
   }
-  thread_ = nullptr;
+  thread_.reset();
   threadId_ = 0;
   stopRequested_.store(false);
 }

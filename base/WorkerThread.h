@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/WinHandles.h"
+
 #include <windows.h>
 
 #include <atomic>
@@ -21,7 +23,7 @@ class WorkerThread {
   virtual void stop();
 
   bool isStopRequested() const { return stopRequested_.load(); }
-  bool isRunning() const { return thread_ != nullptr; }
+  bool isRunning() const { return static_cast<bool>(thread_); }
   DWORD threadId() const { return threadId_; }
 
  protected:
@@ -30,7 +32,7 @@ class WorkerThread {
  private:
   static unsigned __stdcall threadProc(void* self);
 
-  HANDLE thread_ = nullptr;
+  UniqueHandle thread_;
   std::atomic<bool> stopRequested_{false};
   DWORD threadId_ = 0;
 };

@@ -4,6 +4,14 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 
+# Machine-wide state that test programs running side by side must not share: the current user's
+# registry entries of the product, the installer's single-instance mutex, and the redirected
+# shell folders. A test program that touches one names its lock in RESOURCE_LOCK.
+set(ZELO_LOCK_REGISTRY orvizelo-registry)
+set(ZELO_LOCK_SETUP_MUTEX orvizelo-setup-mutex)
+set(ZELO_LOCK_SHELL_FOLDERS orvizelo-shell-folders)
+set(ZELO_LOCKS_INSTALLER "${ZELO_LOCK_REGISTRY};${ZELO_LOCK_SETUP_MUTEX};${ZELO_LOCK_SHELL_FOLDERS}")
+
 # zelo_add_gtest(name SOURCES ... LIBS ...): one test executable, run under Wine by CTest as one
 # test. Test programs are console programs with a wide entry.
 function(zelo_add_gtest name)

@@ -14,12 +14,15 @@ void recordStart() {
   text += L"\n";
   text += cwd;
   text += L"\n";
-  std::wstring target = std::wstring(self) + L".record";
-  HANDLE file = CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+  // Written under another name and renamed into place: whoever sees the record sees it whole.
+  const std::wstring target = std::wstring(self) + L".record";
+  const std::wstring partial = target + L".partial";
+  HANDLE file = CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return;
   DWORD written = 0;
   WriteFile(file, text.data(), static_cast<DWORD>(text.size() * sizeof(wchar_t)), &written,
             nullptr);
   CloseHandle(file);
+  MoveFileExW(partial.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING);
 }

@@ -3,7 +3,7 @@
 #include "base/LogFile.h"
 #include "base/ProcessUtils.h"
 #include "base/WinHandles.h"
-#include "base/ProductNames.h"
+#include "setup/ProductNames.h"
 
 #include <shlobj.h>
 #include <windows.h>

@@ -4,13 +4,13 @@
 #include "base/LogFile.h"
 #include "base/WideFormat.h"
 #include "base/LauncherFile.h"
-#include "base/ProductNames.h"
+#include "setup/ProductNames.h"
 #include "setup/extract/ArchiveResource.h"
 
 #include <shlwapi.h>
 #include <windows.h>
 
-std::wstring dataRoot() { return installerDataRoot(); }
+std::wstring dataRoot() { return dataRootUnder(std::wstring(L"\\") + product::kName + L"\\"); }
 
 std::wstring setupDataDir(const std::wstring& installDir) {
   return setupDataDirUnder(dataRoot(), installDir);
@@ -42,7 +42,7 @@ bool hasEnoughSpace(double freeMB, uint64_t requiredMB) {
 std::vector<std::wstring> launcherVersionFolders(const std::wstring& installDir) {
   std::vector<std::wstring> folders;
   std::wstring problem;
-  const std::vector<LauncherEntry> entries = readLauncherEntries(installDir, &problem);
+  const std::vector<LauncherEntry> entries = readLauncherEntries(installDir + L"\\" + product::kLauncherXml, &problem);
   if (!problem.empty())
     writeLog(L"ZeloSetupCore::cleanUpFile, %s not used: %s", product::kLauncherXml,
              problem.c_str());

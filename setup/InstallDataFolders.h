@@ -6,7 +6,7 @@
 
 // The data that hangs on an install folder D (normalised, ending in a backslash).
 
-// Roaming application data + "\\OrviZelo\\", created.
+// Roaming application data + "\\OrviZelo\\", created; empty without a usable one.
 std::wstring dataRoot();
 // dataRoot + "setup\\" + installKey(D) + "\\", created.
 std::wstring setupDataDir(const std::wstring& installDir);

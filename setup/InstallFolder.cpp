@@ -5,7 +5,7 @@
 #include "base/SpecialFolders.h"
 #include "base/TextConvert.h"
 #include "base/WinHandles.h"
-#include "base/ProductNames.h"
+#include "setup/ProductNames.h"
 
 #include <shlobj.h>
 #include <shlwapi.h>

@@ -2,21 +2,15 @@
 
 #include "base/LogFile.h"
 #include "setup/ISetupNotify.h"
-#include "base/ProductNames.h"
+#include "setup/ProductNames.h"
 
-SetupChecker::~SetupChecker() {
-  stop();
-  if (mutex_) CloseHandle(mutex_);
-}
+SetupChecker::~SetupChecker() { stop(); }
 
 bool SetupChecker::_isSetupExist() {
   if (mutex_) return false;  // this process already holds it (a recheck)
-  HANDLE mutex = CreateMutexW(nullptr, FALSE, product::kSetupMutex);
-  if (mutex && GetLastError() == ERROR_ALREADY_EXISTS) {
-    CloseHandle(mutex);
-    return true;
-  }
-  mutex_ = mutex;  // a failed creation counts as success
+  UniqueHandle mutex(CreateMutexW(nullptr, FALSE, product::kSetupMutex));
+  if (mutex && GetLastError() == ERROR_ALREADY_EXISTS) return true;  // closed on return
+  mutex_ = std::move(mutex);  // a failed creation counts as success
   return false;
 }
 

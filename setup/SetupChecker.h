@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/WinHandles.h"
 #include "base/WorkerThread.h"
 
 class ISetupNotify;
@@ -20,5 +21,5 @@ class SetupChecker : public WorkerThread {
   bool _isSetupExist();
 
   ISetupNotify* notify_ = nullptr;
-  HANDLE mutex_ = nullptr;
+  UniqueHandle mutex_;  // held for the rest of the process once created
 };

@@ -1,8 +1,9 @@
 #include "setup/Shortcuts.h"
 
 #include "base/LogFile.h"
+#include "base/SpecialFolders.h"
 #include "base/WinHandles.h"
-#include "base/ProductNames.h"
+#include "setup/ProductNames.h"
 #include "base/ShellLink.h"
 
 #include <shlobj.h>
@@ -29,19 +30,13 @@ namespace {
 
 // The special folder, or empty after logging why not.
 std::wstring resolveFolder(int csidl) {
-  LPITEMIDLIST list = nullptr;
-  if (FAILED(SHGetSpecialFolderLocation(nullptr, csidl, &list)) || !list) {
+  ShellFolderFailure failure = ShellFolderFailure::kNone;
+  const std::wstring folder = shellFolderPath(csidl, &failure);
+  if (failure == ShellFolderFailure::kLocation)
     writeLog(L"ZeloSetupCore::_createShortcut, SHGetSpecialFolderLocation fail.");
-    return std::wstring();
-  }
-  wchar_t path[MAX_PATH] = {};
-  BOOL ok = SHGetPathFromIDListW(list, path);
-  CoTaskMemFree(list);
-  if (!ok || !path[0]) {
+  else if (failure == ShellFolderFailure::kPath)
     writeLog(L"ZeloSetupCore::_createShortcut, SHGetPathFromIDList fail.");
-    return std::wstring();
-  }
-  return path;
+  return folder;
 }
 
 std::wstring linkName(const wchar_t* name) { return std::wstring(L"\\") + name + L".lnk"; }

@@ -11,15 +11,15 @@
 
 #include <windows.h>
 
-ZeloSetupControl::ZeloSetupControl(ISetupUI* ui,
+ZeloSetupControl::ZeloSetupControl(std::unique_ptr<ISetupUI> ui,
                                    std::unique_ptr<ZeloSetupDecompressor> decompressor)
-    : core_(std::make_unique<ZeloSetupCore>(this, std::move(decompressor))),
-      ui_(ui ? ui : ZeloSetupUI::instance()),
-      ownsUiInstance_(ui == nullptr) {
+    : core_(std::make_unique<ZeloSetupCore>(this, std::move(decompressor))), ui_(std::move(ui)) {
   ui_->setControl(this);
 }
 
-ZeloSetupControl::ZeloSetupControl() : ZeloSetupControl(nullptr) {}
+// The process's bridge, created here on first request; this controller destroys it.
+ZeloSetupControl::ZeloSetupControl()
+    : ZeloSetupControl(std::unique_ptr<ISetupUI>(ZeloSetupUI::instance())) {}
 
 // NOTE: both workers are joined while core_ is still set: a worker that is just finishing
 // reports through this controller, which reaches the core.
@@ -27,7 +27,7 @@ ZeloSetupControl::~ZeloSetupControl() {
   core_->checker().stop();
   core_->decompressor().stop();
   core_.reset();
-  if (ownsUiInstance_) ZeloSetupUI::destroyInstance();
+  ui_.reset();
 }
 
 void ZeloSetupControl::startSetup(const std::wstring& commandLine) {

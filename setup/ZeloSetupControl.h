@@ -17,9 +17,9 @@ class ZeloSetupControl : public ISetupControl, public ISetupNotify {
  public:
   enum Model { kInteractive = 0, kSilent = 1 };
 
-  // ui: the window bridge to use; null takes the process's ZeloSetupUI, which the destructor
-  // then destroys. decompressor: the extraction worker; null builds the real one.
-  explicit ZeloSetupControl(ISetupUI* ui,
+  // ui: the window bridge, owned (the destructor destroys it). decompressor: the extraction
+  // worker; null builds the real one.
+  explicit ZeloSetupControl(std::unique_ptr<ISetupUI> ui,
                             std::unique_ptr<ZeloSetupDecompressor> decompressor = nullptr);
   // The program's own: the process's ZeloSetupUI and the real extraction worker.
   ZeloSetupControl();
@@ -66,6 +66,5 @@ class ZeloSetupControl : public ISetupControl, public ISetupNotify {
   std::wstring setupPath_;
   bool silent_ = false;
   std::unique_ptr<ZeloSetupCore> core_;
-  ISetupUI* ui_ = nullptr;
-  bool ownsUiInstance_ = false;
+  std::unique_ptr<ISetupUI> ui_;
 };

@@ -7,7 +7,7 @@
 #include "setup/InstallCleanUp.h"
 #include "setup/InstallDataFolders.h"
 #include "setup/InstallFolder.h"
-#include "base/ProductNames.h"
+#include "setup/ProductNames.h"
 #include "setup/RegistryEntries.h"
 #include "setup/Shortcuts.h"
 #include "setup/SetupChecker.h"

@@ -2,11 +2,12 @@
 
 #include "base/LogFile.h"
 #include "setup/ISetupNotify.h"
+#include "setup/InstallDataFolders.h"
 #include "setup/extract/ArchiveResource.h"
 #include "setup/extract/CDiskOutputer.h"
 #include "setup/extract/ExtractArchive.h"
 #include "setup/extract/ItemTarget.h"
-#include "setup/extract/RunningProduct.h"
+#include "setup/RunningProduct.h"
 
 #include <algorithm>
 #include <vector>
@@ -91,7 +92,13 @@ bool ZeloSetupDecompressor::_decompress(bool cancellable) {
     return false;
   }
   if (cleanUp_) cleanUp_(targetDir_);
-  CDiskOutputer outputer(targetDir_, notify_);
+  ISetupNotify* notify = notify_;
+  CDiskOutputer outputer(
+      targetDir_,
+      [notify](unsigned index, unsigned count) {
+        if (notify) notify->onProgress(index, count);
+      },
+      dataRoot());
   int result = extractArchive(archive.data(), archive.size(), outputer, cancellable ? this : nullptr);
   if (result != 0) writeLog(L"ZeloSetupDecompressor::_decompress, extract return %d.", result);
   return result == 0;

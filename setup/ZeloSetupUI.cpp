@@ -22,6 +22,11 @@ ZeloSetupUI* ZeloSetupUI::instance() {
 
 void ZeloSetupUI::destroyInstance() { delete g_instance.exchange(nullptr); }
 
+ZeloSetupUI::~ZeloSetupUI() {
+  ZeloSetupUI* self = this;
+  g_instance.compare_exchange_strong(self, nullptr);
+}
+
 bool ZeloSetupUI::post(HWND window, unsigned message, WPARAM wParam, LPARAM lParam) {
   return window && PostMessageW(window, message, wParam, lParam);
 }

@@ -31,7 +31,8 @@ class ZeloSetupUI : public ISetupUI {
 
  private:
   ZeloSetupUI() = default;
-  ~ZeloSetupUI() override = default;
+  // Whoever destroys the process's instance (its controller) leaves none behind.
+  ~ZeloSetupUI() override;
 
   static bool post(HWND window, unsigned message, WPARAM wParam = 0, LPARAM lParam = 0);
 

@@ -3,7 +3,7 @@
 // the process exit code (in the silent model, the code of the installation's outcome).
 #include "base/LogFile.h"
 #include "base/SpecialFolders.h"
-#include "base/ProductNames.h"
+#include "setup/ProductNames.h"
 #include "setup/ZeloSetupControl.h"
 #include "ui/core/runtime/KxApplication.h"
 

@@ -33,6 +33,15 @@ std::wstring uniqueName(const std::wstring& prefix) {
   return formatWide(L"%s-%lu-%u", prefix.c_str(), GetCurrentProcessId(), ++counter);
 }
 
+bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
+  const DWORD start = GetTickCount();
+  while (!condition()) {
+    if (GetTickCount() - start >= timeoutMs) return condition();
+    Sleep(10);
+  }
+  return true;
+}
+
 bool pathExists(const std::wstring& path) {
   return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }

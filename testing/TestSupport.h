@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ int takeQuitCode();
 
 // prefix + process id + a counter: unique across the tests running at the same time.
 std::wstring uniqueName(const std::wstring& prefix);
+
+// Polls condition until it holds or timeoutMs have passed; true when it held. The one way tests
+// wait for what another thread or process does: never a fixed sleep.
+bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 15000);
 
 bool pathExists(const std::wstring& path);
 std::vector<uint8_t> readFileBytes(const std::wstring& path);

@@ -2,9 +2,9 @@
 
 #include "base/FolderIdentity.h"
 #include "base/LauncherFile.h"
-#include "base/ProductNames.h"
+#include "base/PathText.h"
 #include "base/WinHandles.h"
-#include "uninstall/OlderGeneration.h"
+#include "uninstall/UninstallNames.h"
 
 #include <windows.h>
 
@@ -17,9 +17,9 @@ struct RegistryPlace {
 };
 
 const RegistryPlace kInstallFolderValues[] = {
-    {product::kRegistryKey, L"RootDir", false},
-    {product::kRegistryKey, L"InstallDir", false},
-    {product::kUninstallKey, L"UninstallString", true},
+    {installed::kProductKey, L"RootDir", false},
+    {installed::kProductKey, L"InstallDir", false},
+    {installed::kUninstallKey, L"UninstallString", true},
     {older::kProductKey, L"RootDir", false},
     {older::kProductKey, L"InstallDir", false},
     {older::kUninstallKey, L"InstallLocation", false},
@@ -41,11 +41,6 @@ std::wstring readString(const wchar_t* keyPath, const wchar_t* name) {
   return value;
 }
 
-std::wstring withoutTrailingBackslashes(std::wstring path) {
-  while (!path.empty() && path.back() == L'\\') path.pop_back();
-  return path;
-}
-
 bool isFile(const std::wstring& path) {
   DWORD attributes = GetFileAttributesW(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -57,8 +52,8 @@ bool isFolder(const std::wstring& path) {
 }
 
 bool holdsThisGeneration(const std::wstring& folder) {
-  if (!isFile(folder + L"\\" + product::kExecutable)) return false;
-  for (const LauncherEntry& entry : readLauncherEntries(folder))
+  if (!isFile(folder + L"\\" + installed::kExecutable)) return false;
+  for (const LauncherEntry& entry : readLauncherEntries(folder + L"\\" + installed::kLauncherXml))
     if (entry.plain && isFolder(folder + L"\\" + entry.zeloPath)) return true;
   return false;
 }

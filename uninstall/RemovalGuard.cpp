@@ -1,10 +1,11 @@
 #include "uninstall/RemovalGuard.h"
 
 #include "base/FileUtils.h"
-#include "base/ProtectedFolders.h"
 #include "base/FolderIdentity.h"
+#include "base/PathText.h"
+#include "base/ProtectedFolders.h"
 #include "uninstall/InstallationMarks.h"
-#include "uninstall/ProcessImages.h"
+#include "base/ProcessImages.h"
 
 #include <shlobj.h>
 #include <windows.h>
@@ -13,25 +14,6 @@
 #include <vector>
 
 namespace {
-
-std::wstring withoutTrailingBackslashes(std::wstring path) {
-  while (!path.empty() && path.back() == L'\\') path.pop_back();
-  return path;
-}
-
-bool equalNoCase(const std::wstring& a, const std::wstring& b) {
-  return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
-                              static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
-}
-
-std::wstring fullPath(const std::wstring& path) {
-  DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-  if (size == 0) return std::wstring();
-  std::wstring full(size, L'\0');
-  size = GetFullPathNameW(path.c_str(), size, &full[0], nullptr);
-  full.resize(size);
-  return full;
-}
 
 bool isDriveAbsolute(const std::wstring& path) {
   return path.size() >= 3 && iswalpha(path[0]) && path[1] == L':' && path[2] == L'\\';
@@ -51,9 +33,7 @@ bool isRoot(const std::wstring& folder) {
 
 // The uninstaller's own program as this process runs it and as the paths name it.
 std::vector<std::wstring> executableFolders(const UninstallPaths& paths) {
-  wchar_t self[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, self, MAX_PATH);
-  return {folderOf(self), folderOf(paths.resolvedExecutable())};
+  return {folderOf(ownProgramPath()), folderOf(paths.resolvedExecutable())};
 }
 
 // Why folder (without trailing backslashes) is not written as a plain full path; empty when it is.
@@ -64,7 +44,7 @@ std::wstring spellingRefusal(const std::wstring& folder) {
   if (folder.find(L':', isDriveAbsolute(folder + L"\\") ? 2 : 0) != std::wstring::npos)
     return L"it holds a colon after the drive letter";
   // With its backslash, "C:" names the drive's root rather than the drive's current folder.
-  if (!equalNoCase(withoutTrailingBackslashes(fullPath(folder + L"\\")), folder))
+  if (!equalNoCase(withoutTrailingBackslashes(systemFullPath(folder + L"\\")), folder))
     return L"it is not written as a plain full path";
   if (isRoot(folder)) return L"it is the root of a drive or share";
   return std::wstring();

@@ -1,18 +1,17 @@
 #include "uninstall/UninstallPaths.h"
 
 #include "base/DataFolders.h"
+#include "base/ProcessImages.h"
+#include "uninstall/UninstallNames.h"
 
 #include <windows.h>
 
 std::wstring UninstallPaths::resolvedExecutable() const {
-  if (!executable.empty()) return executable;
-  wchar_t self[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, self, MAX_PATH);
-  return self;
+  return executable.empty() ? ownProgramPath() : executable;
 }
 
 std::wstring UninstallPaths::resolvedDataRoot() const {
-  return dataRoot.empty() ? uninstallerDataRoot() : dataRoot;
+  return dataRoot.empty() ? dataRootUnder(older::kDataRoot) : dataRoot;
 }
 
 std::wstring UninstallPaths::relocationFolder() const {

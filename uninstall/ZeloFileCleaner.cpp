@@ -6,16 +6,16 @@
 #include "base/ProcessUtils.h"
 #include "base/WideFormat.h"
 #include "base/WinHandles.h"
-#include "uninstall/ProcessImages.h"
+#include "base/ProcessImages.h"
 #include "uninstall/ProductInfo.h"
 #include "uninstall/RemovalGuard.h"
+#include "uninstall/UninstallNames.h"
 #include "uninstall/ZeloUninstallListener.h"
 
 #include <cwchar>
 
 namespace {
 
-constexpr wchar_t kVersionFolder[] = L"8.22.0.2";
 constexpr DWORD kEndWaitMs = 500;
 
 }  // namespace
@@ -62,18 +62,12 @@ void ZeloFileCleaner::execute() {
 }
 
 void ZeloFileCleaner::_logWhatStayed(const std::wstring& folder) {
-  WIN32_FIND_DATAW entry;
-  UniqueFind find(FindFirstFileW((folder + L"\\*.*").c_str(), &entry));
-  if (!find) return;
-  do {
-    if (std::wcscmp(entry.cFileName, L".") == 0 || std::wcscmp(entry.cFileName, L"..") == 0)
-      continue;
-    const std::wstring path = folder + L"\\" + entry.cFileName;
-    if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !isReparsePoint(entry.dwFileAttributes))
+  forEachEntry(folder, [this](const std::wstring& path, unsigned long attributes) {
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) && !isReparsePoint(attributes))
       _logWhatStayed(path);
     else
       writeLog(L"ZeloFileCleaner::execute, %s stayed.", path.c_str());
-  } while (FindNextFileW(find.get(), &entry));
+  });
 }
 
 bool ZeloFileCleaner::_passes(const std::wstring& refusal) const {
@@ -88,10 +82,10 @@ void ZeloFileCleaner::_reportProgress(const std::wstring& itemPath) {
 }
 
 void ZeloFileCleaner::_startSetupmetrics() {
-  const std::wstring program = path_ + kVersionFolder + L"\\setupmetrics.exe";
+  const std::wstring program = path_ + older::kVersionFolder + L"\\" + older::kSetupMetrics;
   const std::wstring dataDir = setupDataDirUnder(paths_.resolvedDataRoot(), path_);
   int productId = dataDir.empty() ? 1 : readProductId(dataDir);
-  const std::wstring parameter = formatWide(L"\"|%s|%d|u|\"", kVersionFolder, productId);
+  const std::wstring parameter = formatWide(L"\"|%s|%d|u|\"", older::kVersionFolder, productId);
   _reportProgress(program);
   runExeFile(program, parameter, true);
   writeLog(L"ZeloFileCleaner::_startSetupmetrics, path is %s, parameter is %s", program.c_str(),
@@ -99,7 +93,7 @@ void ZeloFileCleaner::_startSetupmetrics() {
 }
 
 void ZeloFileCleaner::_startZeloRun() {
-  const std::wstring program = path_ + kVersionFolder + L"\\zelorun.exe";
+  const std::wstring program = path_ + older::kVersionFolder + L"\\" + older::kZeloRun;
   const std::wstring parameter = L"-unreg";
   _reportProgress(program);
   runExeFile(program, parameter, true);
@@ -126,22 +120,16 @@ void ZeloFileCleaner::_deleteDirectory(const std::wstring& folder) {
     writeLog(L"ZeloFileCleaner::_deleteDirectory, directory is empty.");
     return;
   }
-  WIN32_FIND_DATAW entry;
-  UniqueFind find(FindFirstFileW((folder + L"\\*.*").c_str(), &entry));
-  if (!find) return;
-  do {
-    if (std::wcscmp(entry.cFileName, L".") == 0 || std::wcscmp(entry.cFileName, L"..") == 0)
-      continue;
-    const std::wstring path = folder + L"\\" + entry.cFileName;
-    if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+  forEachEntry(folder, [this](const std::wstring& path, unsigned long attributes) {
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
       // A junction or directory link goes as a link; what it points to is not ours.
-      if (!isReparsePoint(entry.dwFileAttributes)) {
+      if (!isReparsePoint(attributes)) {
         _deleteDirectory(path);
         RemoveDirectoryW(path.c_str());
       } else if (!removeLink(path)) {
         writeLog(L"ZeloFileCleaner::_deleteDirectory, link %s left in place.", path.c_str());
       }
-      continue;
+      return;
     }
     // A file still there after a reported deletion (one another process holds open) failed.
     if (DeleteFileW(path.c_str()) && GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES)
@@ -150,5 +138,5 @@ void ZeloFileCleaner::_deleteDirectory(const std::wstring& folder) {
       writeLog(L"delete file %s fail, last error is %d", path.c_str(),
                static_cast<int>(GetLastError()));
     _reportProgress(path);
-  } while (FindNextFileW(find.get(), &entry));
+  });
 }

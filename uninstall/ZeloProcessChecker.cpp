@@ -1,25 +1,18 @@
 #include "uninstall/ZeloProcessChecker.h"
 
-#include "uninstall/ProcessImages.h"
+#include "base/ProcessImages.h"
 #include "uninstall/ZeloUninstallListener.h"
-
-#include <cwchar>
 
 namespace {
 
 constexpr wchar_t kProductExe[] = L"Zelo.exe";
-
-bool isProductExe(const wchar_t* exeName) { return std::wcscmp(exeName, kProductExe) == 0; }
 
 }  // namespace
 
 ZeloProcessChecker::~ZeloProcessChecker() { stop(); }
 
 bool ZeloProcessChecker::isProductRunning(const std::wstring& installPath) {
-  const std::wstring productPath = installPath + kProductExe;
-  for (const ProcessImage& image : runningProcesses(&isProductExe))
-    if (image.modulePath == productPath) return true;
-  return false;
+  return processRunningFrom(installPath + kProductExe) != 0;
 }
 
 void ZeloProcessChecker::run() {

@@ -3,6 +3,7 @@
 #include "base/CommandLine.h"
 #include "base/LogFile.h"
 #include "uninstall/IUninstallUI.h"
+#include "uninstall/InstalledTraces.h"
 #include "uninstall/UninstallActions.h"
 #include "uninstall/ZeloFileCleaner.h"
 #include "uninstall/ZeloProcessChecker.h"
@@ -68,6 +69,7 @@ void ZeloUninstallControl::uninstall(const std::wstring& commandLine) {
       core_->fileCleaner().run(false);
       // A script reads the exit code: 0 only when the installation is gone.
       if (core_->fileCleaner().removedEverything()) {
+        removeInstalledTraces(core_->path());
         PostQuitMessage(0);
       } else {
         writeLog(L"ZeloUninstallControl::uninstall, %s was not removed, exit code is %d.",
@@ -105,5 +107,7 @@ void ZeloUninstallControl::onProgress(const std::wstring& itemPath, int count, i
 void ZeloUninstallControl::onFinished() {
   removeRegistryEntries();
   removeShortcuts();
+  // What the installer of this system left outside the folder goes once the folder has.
+  if (core_->fileCleaner().removedEverything()) removeInstalledTraces(core_->path());
   ui_->finished();
 }

@@ -14,21 +14,22 @@ TEST(DataFolders, InstallKeyIsTheDigestOfTheNormalisedFolder) {
   EXPECT_NE(installKey(L"D:\\Program Files\\tarsel\\OrviZelo\\"), expected);
 }
 
-TEST(DataFolders, TheTwoProgramsKeepTheirOwnRoots) {
-  const std::wstring appData = appDataFolder();
-  EXPECT_EQ(installerDataRoot(), appData + L"\\OrviZelo\\");
-  EXPECT_EQ(uninstallerDataRoot(), appData + L"\\tarsel\\zelo\\");
-  EXPECT_TRUE(zelotest::pathExists(uninstallerDataRoot()));
+TEST(DataFolders, DataRootIsCreatedBelowTheApplicationData) {
+  const std::wstring relative = L"\\" + zelotest::uniqueName(L"zelo-root") + L"\\data\\";
+  const std::wstring root = dataRootUnder(relative);
+  EXPECT_EQ(root, appDataFolder() + relative);
+  EXPECT_TRUE(zelotest::pathExists(root));
+  zelotest::removeTree(appDataFolder() + relative.substr(0, relative.find(L'\\', 1)));
 }
 
 TEST(DataFolders, SetupDataDirIsCreatedAndUpdateDataDirIsNot) {
   const std::wstring folder = L"T:\\" + zelotest::uniqueName(L"datadirs") + L"\\";
-  const std::wstring root = uninstallerDataRoot();
+  const std::wstring root = L"T:\\" + zelotest::uniqueName(L"dataroot") + L"\\";
   const std::wstring setup = setupDataDirUnder(root, folder);
   EXPECT_EQ(setup, root + L"setup\\" + installKey(folder) + L"\\");
   EXPECT_TRUE(zelotest::pathExists(setup));
   const std::wstring update = updateDataDirUnder(root, folder);
   EXPECT_EQ(update, root + L"update\\" + installKey(folder) + L"\\");
   EXPECT_FALSE(zelotest::pathExists(update));
-  RemoveDirectoryW(setup.c_str());
+  zelotest::removeTree(root);
 }

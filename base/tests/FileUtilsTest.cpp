@@ -91,7 +91,10 @@ TEST(DeleteDirContents, LeavesOnlyTheFolderItself) {
 }
 
 TEST(DeleteDirContents, MissingFolderIsNoError) {
-  deleteDirContents(L"T:\\" + zelotest::uniqueName(L"missing"));
+  const std::wstring missing = L"T:\\" + zelotest::uniqueName(L"missing");
+  deleteDirContents(missing);
+  EXPECT_FALSE(pathExists(missing));  // returns without creating anything
+  EXPECT_TRUE(pathExists(L"T:\\bin"));
 }
 
 TEST(DeleteDirContents, NeverFollowsADirectoryLink) {

@@ -71,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{L"..", false},
         PathCase{L"\\", false},
         PathCase{L"..\\Apps", false},
-        PathCase{L"C:", false},                            // a drive's current folder
+        PathCase{L"C:", true},                             // a drive alone is its root
+        PathCase{L" c: ", true},
         PathCase{L"C:Apps", false},
         PathCase{L"\\\\server\\share\\x", false},
         PathCase{L"", false}));

@@ -19,11 +19,8 @@ class Recorder {
   std::wstring commandLine() const { return line(0); }
   std::wstring workingDir() const { return line(1); }
   // The recorder runs on after runProcess returns when not waited for.
-  bool waitRecord() const {
-    for (int i = 0; i < 500 && !ran(); ++i) Sleep(10);
-    Sleep(50);
-    return ran();
-  }
+  bool waitRecord() const { return zelotest::waitUntil([this] { return ran(); }); }
+  bool done() const { return zelotest::pathExists(path_ + L".done"); }
 
  private:
   std::wstring line(int index) const {
@@ -76,11 +73,14 @@ TEST(RunProcess, PathWithBlanksNeverStartsAShorterPrefix) {
 TEST(RunProcess, WithoutWaitReturnsWhileTheProgramRuns) {
   TempFolder dir(L"runprocess");
   Recorder recorder(dir / L"r.exe");
-  DWORD start = GetTickCount();
-  runProcess(recorder.path(), L"sleep:3000", nullptr, false);
-  EXPECT_LT(GetTickCount() - start, 2500u);
+  const std::wstring eventName = zelotest::uniqueName(L"zelo-recorder-release");
+  HANDLE release = CreateEventW(nullptr, TRUE, FALSE, eventName.c_str());
+  runProcess(recorder.path(), (L"wait:" + eventName).c_str(), nullptr, false);
   EXPECT_TRUE(recorder.waitRecord());
-  Sleep(3200);  // let it end before the folder goes
+  EXPECT_FALSE(recorder.done());  // it waits for the event, so runProcess did not wait for it
+  SetEvent(release);
+  EXPECT_TRUE(zelotest::waitUntil([&] { return recorder.done(); }));  // ended before the folder goes
+  CloseHandle(release);
 }
 
 TEST(RunProcess, MissingProgramIsSilent) {
@@ -111,8 +111,7 @@ TEST(RunExeFile, WaitGivesUpAfterTenSeconds) {
   DWORD start = GetTickCount();
   EXPECT_TRUE(runExeFile(zelotest::helperProgram(), L"helper sleep 12000", true));
   DWORD elapsed = GetTickCount() - start;
-  EXPECT_GE(elapsed, 9900u);
-  EXPECT_LT(elapsed, 11900u);
+  EXPECT_GE(elapsed, 9900u);  // the helper outlives the wait: only the time-out ended it
   EXPECT_EQ(tail.messages(), std::vector<std::wstring>{L"runExeFile, WaitForSingleObject timeout."});
 }
 

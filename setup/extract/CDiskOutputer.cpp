@@ -5,7 +5,6 @@
 #include "base/FolderChain.h"
 #include "base/FolderIdentity.h"
 #include "base/LogFile.h"
-#include "setup/ISetupNotify.h"
 #include "setup/extract/ItemTarget.h"
 
 #include <7zFile.h>
@@ -53,15 +52,17 @@ bool writeWhole(HANDLE file, const CDiskOutputer::FileWriter& writer, const uint
 
 }  // namespace
 
-CDiskOutputer::CDiskOutputer(const std::wstring& baseDir, ISetupNotify* notify)
-    : baseDir_(withBackslashes(baseDir)), notify_(notify), writer_(diskWrite) {
+CDiskOutputer::CDiskOutputer(const std::wstring& baseDir, Progress progress,
+                             const std::wstring& dataRoot)
+    : baseDir_(withBackslashes(baseDir)), dataRoot_(dataRoot), progress_(std::move(progress)),
+      writer_(diskWrite) {
   if (baseDir_.empty() || baseDir_.back() != L'\\') baseDir_ += L'\\';
 }
 
 const std::wstring& CDiskOutputer::dataDir() {
   if (dataDirKnown_) return dataDir_;
   dataDirKnown_ = true;
-  const std::wstring root = installerDataRoot();
+  const std::wstring& root = dataRoot_;
   const std::wstring folder = setupDataDirUnder(root, baseDir_);
   // A link from the data root down would send the items into another folder.
   const std::wstring refusal = root.empty() ? std::wstring(L"there is no application-data folder")
@@ -162,5 +163,5 @@ bool CDiskOutputer::_tryToDecompressItem(bool isDir, const uint8_t* data, size_t
 }
 
 void CDiskOutputer::progress(unsigned index, unsigned count) {
-  if (notify_) notify_->onProgress(index, count);
+  if (progress_) progress_(index, count);
 }

@@ -8,8 +8,6 @@
 #include <set>
 #include <string>
 
-class ISetupNotify;
-
 // Places archive items below the install folder, the per-installation data folder and the
 // temporary folder. A file that cannot be created is set aside (".old") and created again.
 class CDiskOutputer : public ItemSink {
@@ -17,8 +15,12 @@ class CDiskOutputer : public ItemSink {
   static constexpr int kOpenAttempts = 6;
   static constexpr int kWriteAttempts = 5;
 
-  // baseDir: the install folder; "/" become "\\" and a trailing backslash is added.
-  CDiskOutputer(const std::wstring& baseDir, ISetupNotify* notify);
+  // baseDir: the install folder; "/" become "\\" and a trailing backslash is added. dataRoot: the
+  // root of the per-installation data folders ("AppData" items); empty: those items are skipped.
+  // progress (may be empty) is told the index of each item handled and the number of items.
+  using Progress = std::function<void(unsigned index, unsigned count)>;
+  CDiskOutputer(const std::wstring& baseDir, Progress progress,
+                const std::wstring& dataRoot = std::wstring());
 
   bool wantItem(const std::wstring&) override { return true; }
   bool output(const std::wstring& name, bool isDir, const uint8_t* data, size_t size) override;
@@ -38,9 +40,10 @@ class CDiskOutputer : public ItemSink {
   const std::wstring& dataDir();
 
   std::wstring baseDir_;
+  std::wstring dataRoot_;
   std::wstring dataDir_;  // computed (and created) on the first "AppData" item; empty: unusable
   bool dataDirKnown_ = false;
   std::set<std::wstring> plainFolders_;  // folders already seen to be real folders
-  ISetupNotify* notify_;
+  Progress progress_;
   FileWriter writer_;
 };

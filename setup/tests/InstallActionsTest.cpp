@@ -4,7 +4,7 @@
 #include "base/SpecialFolders.h"
 #include "setup/FavouriteLink.h"
 #include "setup/InstallDataFolders.h"
-#include "base/ProductNames.h"
+#include "setup/ProductNames.h"
 #include "base/ShellLink.h"
 #include "setup/tests/InstallTraces.h"
 #include "setup/tests/RegistryFixture.h"
@@ -42,9 +42,8 @@ RegValue readValue(const wchar_t* keyPath, const wchar_t* name) {
 
 std::vector<std::wstring> recordOf(const std::wstring& program, DWORD timeoutMs = 10000) {
   const std::wstring record = program + L".record";
-  for (DWORD waited = 0; !zelotest::pathExists(record) && waited < timeoutMs; waited += 50)
-    Sleep(50);
-  Sleep(50);  // the writer closes the file right after creating it
+  // The record is renamed into place once written: present means complete.
+  zelotest::waitUntil([&] { return zelotest::pathExists(record); }, timeoutMs);
   std::wstring text = zelotest::readUtf16File(record);
   std::vector<std::wstring> lines;
   for (size_t start = 0, end; (end = text.find(L'\n', start)) != std::wstring::npos; start = end + 1)
@@ -270,7 +269,7 @@ TEST_F(InstallActionsTest, RunAppStartsTheProductInTheDataRoot) {
             (std::vector<std::wstring>{exe_, withoutTrailingSlash(dataRoot())}));
   const wchar_t* frame = product::kMainFrameClass;
   HWND window = nullptr;
-  for (int i = 0; i < 200 && !window; ++i, Sleep(50)) window = FindWindowW(frame, nullptr);
+  zelotest::waitUntil([&] { return (window = FindWindowW(frame, nullptr)) != nullptr; });
   ASSERT_NE(window, nullptr);
   DWORD pid = 0;
   GetWindowThreadProcessId(window, &pid);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/SpecialFolders.h"
-#include "base/ProductNames.h"
+#include "setup/ProductNames.h"
 
 #include <shlobj.h>
 #include <windows.h>

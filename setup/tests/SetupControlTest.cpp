@@ -33,14 +33,19 @@ class SetupControlTest : public InstallerKeyTest {
   }
 
   // A controller over the recording UI and an extractor that runs script.
+  std::unique_ptr<ISetupUI> takeUi() {
+    auto ui = std::make_unique<RecordingSetupUI>();
+    ui_ = ui.get();
+    return ui;
+  }
   ZeloSetupControl& make(ScriptedDecompressor::Script script = nullptr) {
     auto decompressor = std::make_unique<ScriptedDecompressor>(std::move(script));
     decompressor_ = decompressor.get();
-    control_ = std::make_unique<ZeloSetupControl>(&ui_, std::move(decompressor));
+    control_ = std::make_unique<ZeloSetupControl>(takeUi(), std::move(decompressor));
     return *control_;
   }
 
-  RecordingSetupUI ui_;
+  RecordingSetupUI* ui_ = nullptr;  // owned by the controller
   ScriptedDecompressor* decompressor_ = nullptr;
   std::unique_ptr<ZeloSetupControl> control_;
 };
@@ -65,7 +70,7 @@ TEST_F(SetupControlTest, SilentAsLastTokenInstallsIntoTheDefaultFolder) {
   EXPECT_EQ(decompressor_->targetDir(), defaultFolder() + L"\\");
   EXPECT_EQ(decompressor_->ranOn(), GetCurrentThreadId());
   EXPECT_FALSE(decompressor_->ranAsync());
-  EXPECT_TRUE(ui_.calls().empty());  // a silent run posts nothing, progress included
+  EXPECT_TRUE(ui_->calls().empty());  // a silent run posts nothing, progress included
   const std::vector<std::wstring> expected = {
       L"Initialized setup path is " + defaultFolder(),
       L"ZeloSetupControl::startSetup, install model is 1.",
@@ -185,18 +190,18 @@ TEST_F(SetupControlTest, OptionInCapitalsIsInteractive) {
   ZeloSetupControl& control = make();
   control.startSetup(L"ZeloSetup.exe -SILENCE T:\\Apps");
   EXPECT_FALSE(control.isSilent());
-  ASSERT_TRUE(ui_.waitCalls(2));
-  EXPECT_EQ(ui_.calls()[0], L"showCheckUI");
+  ASSERT_TRUE(ui_->waitCalls(2));
+  EXPECT_EQ(ui_->calls()[0], L"showCheckUI");
 }
 
 TEST_F(SetupControlTest, InteractiveChecksOnAWorkerAndAsksForTheWizard) {
   zelotest::LogTail tail;
   ZeloSetupControl& control = make();
   control.startSetup(L"ZeloSetup.exe");
-  ASSERT_TRUE(ui_.waitCalls(2));
-  EXPECT_EQ(ui_.calls(), (std::vector<std::wstring>{L"showCheckUI",
+  ASSERT_TRUE(ui_->waitCalls(2));
+  EXPECT_EQ(ui_->calls(), (std::vector<std::wstring>{L"showCheckUI",
                                                      L"onPrepareShowMainUI " + defaultFolder()}));
-  EXPECT_NE(ui_.lastThread(), GetCurrentThreadId());
+  EXPECT_NE(ui_->lastThread(), GetCurrentThreadId());
   control.stopCheck();
   const std::vector<std::wstring> expected = {
       L"ZeloSetupControl::startSetup, install model is 0.",
@@ -214,17 +219,17 @@ TEST_F(SetupControlTest, InteractiveCheckFindsAnotherInstaller) {
   ASSERT_TRUE(other.start(zelotest::helperProgram(),
                           std::wstring(L"helper hold-mutex ") + product::kSetupMutex, true));
   make().startSetup(L"ZeloSetup.exe");
-  ASSERT_TRUE(ui_.waitCalls(2));
-  EXPECT_EQ(ui_.calls()[1], L"onShowSetupExist");
+  ASSERT_TRUE(ui_->waitCalls(2));
+  EXPECT_EQ(ui_->calls()[1], L"onShowSetupExist");
 }
 
 // The second installer finds the mutex even while the first one is still on its check window.
 TEST_F(SetupControlTest, SecondInstallerInTheSameSessionFindsTheFirst) {
   make().startSetup(L"ZeloSetup.exe");
-  ASSERT_TRUE(ui_.waitCalls(2));
+  ASSERT_TRUE(ui_->waitCalls(2));
   control_->stopCheck();
-  RecordingSetupUI secondUi;
-  ZeloSetupControl second(&secondUi, std::make_unique<ScriptedDecompressor>(nullptr));
+  ZeloSetupControl second(std::make_unique<RecordingSetupUI>(),
+                          std::make_unique<ScriptedDecompressor>(nullptr));
   second.startSetup(L"ZeloSetup.exe -silence T:\\Apps");
   EXPECT_EQ(takeQuitCode(), -1);
 }
@@ -235,10 +240,10 @@ TEST_F(SetupControlTest, InteractiveExtractionReportsThroughTheUIFromTheWorker) 
   EXPECT_EQ(control.setupPath(), L"T:\\");
   EXPECT_EQ(control.core().installDir(), L"T:\\OrviZelo\\");
   control.startDecompress(true);
-  ASSERT_TRUE(ui_.waitCalls(3));
-  EXPECT_EQ(ui_.calls(), (std::vector<std::wstring>{L"onShowProgress 0/2", L"onShowProgress 1/2",
+  ASSERT_TRUE(ui_->waitCalls(3));
+  EXPECT_EQ(ui_->calls(), (std::vector<std::wstring>{L"onShowProgress 0/2", L"onShowProgress 1/2",
                                                      L"onDecompressFinish"}));
-  EXPECT_NE(ui_.lastThread(), GetCurrentThreadId());
+  EXPECT_NE(ui_->lastThread(), GetCurrentThreadId());
   EXPECT_TRUE(decompressor_->ranAsync());
   EXPECT_EQ(decompressor_->targetDir(), L"T:\\OrviZelo\\");
 }
@@ -249,8 +254,8 @@ TEST_F(SetupControlTest, InteractiveFailuresBecomeWindowMessages) {
     n.onDecompressFail(L"x.dll");
     n.onDecompressFinish(false);
   }).startDecompress(true);
-  ASSERT_TRUE(ui_.waitCalls(3));
-  EXPECT_EQ(ui_.calls(), (std::vector<std::wstring>{L"onShowZeloRunning", L"onShowRetryUI",
+  ASSERT_TRUE(ui_->waitCalls(3));
+  EXPECT_EQ(ui_->calls(), (std::vector<std::wstring>{L"onShowZeloRunning", L"onShowRetryUI",
                                                      L"onQuitSetup"}));
 }
 
@@ -261,9 +266,9 @@ TEST_F(SetupControlTest, StopWhileWaitingForTheUserEndsWithoutFinish) {
     while (!self.stopRequested() && !self.isForceQuitRequested()) Sleep(5);
   });
   control.startDecompress(true);
-  ASSERT_TRUE(ui_.waitCalls(1));
+  ASSERT_TRUE(ui_->waitCalls(1));
   control.stopDecompress();
-  EXPECT_EQ(ui_.calls(), std::vector<std::wstring>{L"onShowZeloRunning"});
+  EXPECT_EQ(ui_->calls(), std::vector<std::wstring>{L"onShowZeloRunning"});
   EXPECT_FALSE(decompressor_->isRunning());
 }
 
@@ -278,8 +283,8 @@ TEST_F(SetupControlTest, ForceQuitReachesTheExtractor) {
 TEST_F(SetupControlTest, RecheckRunsTheCheckAgain) {
   ZeloSetupControl& control = make();
   control.startSetup(L"ZeloSetup.exe");
-  ASSERT_TRUE(ui_.waitCalls(2));
+  ASSERT_TRUE(ui_->waitCalls(2));
   control.recheck();
-  ASSERT_TRUE(ui_.waitCalls(3));
-  EXPECT_EQ(ui_.calls()[2], L"onPrepareShowMainUI " + defaultFolder());
+  ASSERT_TRUE(ui_->waitCalls(3));
+  EXPECT_EQ(ui_->calls()[2], L"onPrepareShowMainUI " + defaultFolder());
 }

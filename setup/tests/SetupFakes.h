@@ -3,20 +3,17 @@
 #include "setup/ISetupNotify.h"
 #include "setup/ISetupUI.h"
 #include "setup/ZeloSetupDecompressor.h"
+#include "testing/CallRecorder.h"
 
 #include <windows.h>
 
 #include <functional>
-#include <mutex>
 #include <string>
 #include <vector>
 
 // Stands in for the installer's windows: records every call, with its thread, as one line.
 class RecordingSetupUI : public ISetupUI {
  public:
-  RecordingSetupUI() : changed_(CreateEventW(nullptr, FALSE, FALSE, nullptr)) {}
-  ~RecordingSetupUI() override { CloseHandle(changed_); }
-
   void showCheckUI() override { record(L"showCheckUI"); }
   void showSetupMainUI(const std::wstring& path) override { record(L"showSetupMainUI " + path); }
   void setControl(ZeloSetupControl* control) override { control_ = control; }
@@ -33,39 +30,17 @@ class RecordingSetupUI : public ISetupUI {
   void onDecompressFinish() override { record(L"onDecompressFinish"); }
   void onQuitSetup() override { record(L"onQuitSetup"); }
 
-  std::vector<std::wstring> calls() const {
-    std::lock_guard<std::mutex> guard(lock_);
-    return calls_;
-  }
-  DWORD lastThread() const {
-    std::lock_guard<std::mutex> guard(lock_);
-    return lastThread_;
-  }
-  // Waits until at least count calls have arrived.
-  bool waitCalls(size_t count, DWORD timeoutMs = 10000) {
-    DWORD until = GetTickCount() + timeoutMs;
-    while (calls().size() < count) {
-      if (static_cast<LONG>(until - GetTickCount()) <= 0) return false;
-      WaitForSingleObject(changed_, 50);
-    }
-    return true;
+  std::vector<std::wstring> calls() const { return recorder_.calls(); }
+  DWORD lastThread() const { return recorder_.lastThread(); }
+  bool waitCalls(size_t count, DWORD timeoutMs = 10000) const {
+    return recorder_.waitCalls(count, timeoutMs);
   }
   ZeloSetupControl* control() const { return control_; }
 
  private:
-  void record(const std::wstring& call) {
-    {
-      std::lock_guard<std::mutex> guard(lock_);
-      calls_.push_back(call);
-      lastThread_ = GetCurrentThreadId();
-    }
-    SetEvent(changed_);
-  }
+  void record(const std::wstring& call) { recorder_.record(call); }
 
-  mutable std::mutex lock_;
-  std::vector<std::wstring> calls_;
-  DWORD lastThread_ = 0;
-  HANDLE changed_;
+  zelotest::CallRecorder recorder_;
   ZeloSetupControl* control_ = nullptr;
 };
 

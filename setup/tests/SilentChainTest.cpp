@@ -3,7 +3,8 @@
 #include "setup/ZeloSetupControl.h"
 
 #include "base/DataFolders.h"
-#include "base/ProductNames.h"
+#include "setup/InstallDataFolders.h"
+#include "setup/ProductNames.h"
 #include "setup/ZeloSetupCore.h"
 #include "setup/tests/InstallTraces.h"
 #include "setup/tests/RegistryFixture.h"
@@ -34,8 +35,7 @@ std::wstring registryString(const wchar_t* key, const wchar_t* name) {
 // starting when the installer returns, since only some programs are waited for).
 std::wstring recordedCommandLine(const std::wstring& program) {
   const std::wstring record = program + L".record";
-  for (int i = 0; i < 300 && !pathExists(record); ++i) Sleep(10);
-  Sleep(50);
+  zelotest::waitUntil([&] { return pathExists(record); });  // renamed into place when complete
   std::wstring text = zelotest::readUtf16File(record);
   return text.substr(0, text.find(L'\n'));
 }
@@ -48,17 +48,18 @@ class SilentChainTest : public InstallerKeyTest {
   }
   void TearDown() override {
     removeInstallTraces();
-    std::wstring data = setupDataDirUnder(installerDataRoot(), D());
+    std::wstring data = setupDataDirUnder(dataRoot(), D());
     zelotest::removeTree(data.substr(0, data.size() - 1));
     InstallerKeyTest::TearDown();
   }
   std::wstring D() const { return dir_.path() + L"\\OrviZelo\\"; }
 
   int install() {
-    RecordingSetupUI ui;
-    ZeloSetupControl control(&ui);
+    auto owned = std::make_unique<RecordingSetupUI>();
+    RecordingSetupUI* ui = owned.get();
+    ZeloSetupControl control(std::move(owned));
     control.startSetup(L"ZeloSetup.exe -silence \"" + dir_.path() + L"\\OrviZelo\"");
-    EXPECT_TRUE(ui.calls().empty());
+    EXPECT_TRUE(ui->calls().empty());
     return takeQuitCode();
   }
 
@@ -76,7 +77,7 @@ TEST_F(SilentChainTest, InstallsTheDemoProductAndSetsUpTheMachine) {
                               L"Microsoft.VC90.CRT\\Microsoft.VC90.CRT.manifest",
                               L"Microsoft.VC90.CRT\\zelocrt90.dll"})
     EXPECT_TRUE(pathExists(D() + file)) << file;
-  const std::wstring data = setupDataDirUnder(installerDataRoot(), D());
+  const std::wstring data = setupDataDirUnder(dataRoot(), D());
   for (const wchar_t* file : {L"ReleaseNotes.txt", L"lang.config", L"install.dat"})
     EXPECT_TRUE(pathExists(data + file)) << file;
   EXPECT_TRUE(zelotest::readFileBytes(data + L"install.dat").empty());

@@ -1,8 +1,9 @@
 // ZeloSetup.exe started as a real process: each silent outcome as its exit code.
 #include "base/DataFolders.h"
+#include "setup/InstallDataFolders.h"
 #include "base/FileUtils.h"
 #include "base/SpecialFolders.h"
-#include "base/ProductNames.h"
+#include "setup/ProductNames.h"
 #include "setup/tests/InstallTraces.h"
 #include "setup/tests/RegistryFixture.h"
 #include "testing/DirectoryLink.h"
@@ -31,7 +32,7 @@ class ZeloSetupProgram : public InstallerKeyTest {
   void TearDown() override {
     removeInstallTraces();
     for (const std::wstring& folder : installed_) {
-      std::wstring data = setupDataDirUnder(installerDataRoot(), folder);
+      std::wstring data = setupDataDirUnder(dataRoot(), folder);
       zelotest::removeTree(data.substr(0, data.size() - 1));
     }
     InstallerKeyTest::TearDown();
@@ -156,7 +157,7 @@ TEST_F(ZeloSetupProgram, InvalidFolderGivesMinusThreeAndInstallsNothing) {
       FindClose(find);
     }
     EXPECT_EQ(entries, 0) << folder.size();
-    EXPECT_FALSE(pathExists(installerDataRoot() + L"setup\\" + installKey(folder)));
+    EXPECT_FALSE(pathExists(dataRoot() + L"setup\\" + installKey(folder)));
   }
 }
 
@@ -168,7 +169,7 @@ TEST_F(ZeloSetupProgram, ProductRunningFromTheTargetGivesMinusFour) {
                         FALSE));
   HelperProcess running;
   ASSERT_TRUE(running.start(product, L"OrviZelo.exe --ignore-quit", false));
-  for (int i = 0; i < 100 && !pathExists(product + L".record"); ++i) Sleep(20);
+  ASSERT_TRUE(zelotest::waitUntil([&] { return pathExists(product + L".record"); }));
   EXPECT_EQ(run(L"-silence " + folder), -4);
   EXPECT_FALSE(pathExists(folder + L"\\Launcher.xml"));
   running.kill();

@@ -5,8 +5,9 @@
 #include "base/WinHandles.h"
 #include "testing/DirectoryLink.h"
 #include "testing/TestSupport.h"
-#include "uninstall/ProcessImages.h"
+#include "base/ProcessImages.h"
 #include "uninstall/ProductInfo.h"
+#include "uninstall/UninstallNames.h"
 #include "uninstall/ZeloUninstallControl.h"
 #include "uninstall/ZeloUninstallCore.h"
 #include "uninstall/tests/RecordingUninstallUI.h"
@@ -112,6 +113,10 @@ TEST_F(FileCleanerTest, InteractiveRemovalReportsEveryItemThenFinishes) {
   ASSERT_EQ(install.fileCount(), 150);
   OlderRegistryEntries entries;
   zelotest::writeTextFile(desktop() + L"\\Zelo Corvid.lnk", "link");
+  // This system's installer registered the folder too: its entry goes with the folder.
+  const std::wstring command = install.path() + L"Uninstall.exe";
+  RegSetKeyValueW(HKEY_CURRENT_USER, installed::kUninstallKey, L"UninstallString", REG_SZ,
+                  command.c_str(), static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
 
   std::vector<std::wstring> calls =
       removeThrough(L"Uninstall.exe -delete -path=" + install.folder());
@@ -123,6 +128,8 @@ TEST_F(FileCleanerTest, InteractiveRemovalReportsEveryItemThenFinishes) {
   EXPECT_EQ(records_.commandLine(L"setupmetrics.exe"), L"\"|8.22.0.2|1|u|\"");  // no ProductInfo
   EXPECT_FALSE(OlderRegistryEntries::runValueExists(L"Zelo"));
   EXPECT_FALSE(zelotest::pathExists(desktop() + L"\\Zelo Corvid.lnk"));
+  EXPECT_FALSE(OlderRegistryEntries::keyExists(installed::kUninstallKey));
+  RegDeleteTreeW(HKEY_CURRENT_USER, installed::kUninstallKey);
 }
 
 TEST_F(FileCleanerTest, FirstReportsAreTheUninstallerAndTheTwoPrograms) {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "testing/CallRecorder.h"
 #include "uninstall/IUninstallUI.h"
 
 #include <windows.h>
 
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -23,28 +23,15 @@ class RecordingUninstallUI : public IUninstallUI {
   void finished() override { record(L"finished"); }
   void setControl(ZeloUninstallControl* control) override { control_ = control; }
 
-  std::vector<std::wstring> calls() const {
-    std::lock_guard<std::mutex> guard(lock_);
-    return calls_;
-  }
-  // Waits until some call equals call.
+  std::vector<std::wstring> calls() const { return recorder_.calls(); }
   bool waitFor(const std::wstring& call, DWORD timeoutMs = 20000) const {
-    for (DWORD waited = 0; waited < timeoutMs; waited += 20) {
-      for (const std::wstring& made : calls())
-        if (made == call) return true;
-      Sleep(20);
-    }
-    return false;
+    return recorder_.waitFor(call, timeoutMs);
   }
   ZeloUninstallControl* control() const { return control_; }
 
  private:
-  void record(const std::wstring& call) {
-    std::lock_guard<std::mutex> guard(lock_);
-    calls_.push_back(call);
-  }
+  void record(const std::wstring& call) { recorder_.record(call); }
 
-  mutable std::mutex lock_;
-  std::vector<std::wstring> calls_;
+  zelotest::CallRecorder recorder_;
   ZeloUninstallControl* control_ = nullptr;
 };

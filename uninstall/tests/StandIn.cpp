@@ -17,13 +17,15 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
   std::wstring name = self;
   name = name.substr(name.find_last_of(L'\\') + 1);
   std::wstring text = std::wstring(GetCommandLineW()) + L"\n" + cwd + L"\n";
+  // Written under another name and renamed into place: whoever sees the record sees it whole.
   std::wstring target = std::wstring(folder) + L"\\" + name + L".record";
-  HANDLE file = CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+  std::wstring partial = target + L".partial";
+  HANDLE file = CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return 1;
   DWORD written = 0;
   WriteFile(file, text.data(), static_cast<DWORD>(text.size() * sizeof(wchar_t)), &written,
             nullptr);
   CloseHandle(file);
-  return 0;
+  return MoveFileExW(partial.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING) ? 0 : 1;
 }

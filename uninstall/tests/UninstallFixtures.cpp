@@ -78,14 +78,7 @@ std::vector<std::wstring> relocatedCopies(const std::wstring& dataRoot) {
 }
 
 bool waitForFile(const std::wstring& path, DWORD timeoutMs) {
-  for (DWORD waited = 0; waited < timeoutMs; waited += 20) {
-    if (zelotest::pathExists(path)) {
-      Sleep(200);
-      return true;
-    }
-    Sleep(20);
-  }
-  return false;
+  return zelotest::waitUntil([&] { return zelotest::pathExists(path); }, timeoutMs);
 }
 
 bool isDirectoryLink(const std::wstring& path) {

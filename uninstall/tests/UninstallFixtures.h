@@ -22,7 +22,7 @@ std::wstring standInProgram();
 // The folders of the relocated copies below dataRoot ("setup\\uninstall\\{GUID}"), sorted.
 std::vector<std::wstring> relocatedCopies(const std::wstring& dataRoot);
 
-// Waits until path exists, then a little longer so that its writer is done.
+// Waits until path exists; the helper programs rename their records into place once written.
 bool waitForFile(const std::wstring& path, DWORD timeoutMs = 15000);
 
 // True when path exists as a junction or directory link. Wine 8 reports success for

@@ -1,9 +1,12 @@
 // Installation and removal as a user's script would run them: ZeloSetup.exe -silence, then
 // Uninstall.exe -silence from the install folder, which hands over to its relocated copy.
 #include "base/DataFolders.h"
+#include "base/ShellLink.h"
 #include "base/SpecialFolders.h"
 #include "setup/tests/InstallTraces.h"
 #include "testing/TestSupport.h"
+#include "uninstall/UninstallNames.h"
+#include "uninstall/UninstallPaths.h"
 #include "uninstall/tests/UninstallFixtures.h"
 
 #include <windows.h>
@@ -20,6 +23,11 @@ using zelotest::TempFolder;
 using namespace uninstalltest;
 
 namespace {
+
+// Where the installer keeps its per-installation data.
+std::wstring installerDataRoot() {
+  return dataRootUnder(std::wstring(L"\\") + installed::kName + L"\\");
+}
 
 int runProgram(const std::wstring& path, const std::wstring& commandLine) {
   HelperProcess process;
@@ -53,13 +61,26 @@ class UninstallProgram : public ::testing::Test {
     RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\OrviZelo");
     std::wstring data = setupDataDirUnder(installerDataRoot(), D() + L"\\");
     zelotest::removeTree(data.substr(0, data.size() - 1));
-    for (const std::wstring& copy : relocatedCopies(uninstallerDataRoot()))
+    for (const std::wstring& copy : relocatedCopies(UninstallPaths().resolvedDataRoot()))
       if (std::find(before_.begin(), before_.end(), copy) == before_.end()) zelotest::removeTree(copy);
   }
   std::wstring D() const { return dir_.path() + L"\\OrviZelo"; }
 
+  // Runs D's uninstaller with -silence (its exit code into *code) and waits until its relocated
+  // copy has removed D and ended; the copy's folder, or empty when not one new copy started.
+  std::wstring uninstallSilently(int* code) {
+    *code = runProgram(D() + L"\\Uninstall.exe", L"\"" + D() + L"\\Uninstall.exe\" -silence");
+    std::vector<std::wstring> copies;
+    for (const std::wstring& copy : relocatedCopies(UninstallPaths().resolvedDataRoot()))
+      if (std::find(before_.begin(), before_.end(), copy) == before_.end()) copies.push_back(copy);
+    if (copies.size() != 1) return std::wstring();
+    zelotest::waitUntil(
+        [&] { return !pathExists(D()) && processesBelow(copies[0]).empty(); }, 30000);
+    return copies[0];
+  }
+
   TempFolder dir_{L"e2e"};
-  std::vector<std::wstring> before_ = relocatedCopies(uninstallerDataRoot());
+  std::vector<std::wstring> before_ = relocatedCopies(UninstallPaths().resolvedDataRoot());
 };
 
 }  // namespace
@@ -78,23 +99,105 @@ TEST_F(UninstallProgram, SilentRemovalOfAnInstallationRunsFromItsRelocatedCopy) 
   ASSERT_TRUE(product.start(D() + L"\\OrviZelo.exe", L"OrviZelo.exe --ignore-quit", false));
   ASSERT_TRUE(waitForFile(D() + L"\\OrviZelo.exe.record"));
 
-  EXPECT_EQ(runProgram(D() + L"\\Uninstall.exe", L"\"" + D() + L"\\Uninstall.exe\" -silence"), 0);
-
-  std::vector<std::wstring> copies;
-  for (const std::wstring& copy : relocatedCopies(uninstallerDataRoot()))
-    if (std::find(before_.begin(), before_.end(), copy) == before_.end()) copies.push_back(copy);
-  ASSERT_EQ(copies.size(), 1u);
-  EXPECT_TRUE(pathExists(copies[0] + L"\\uninstall.exe"));
-
+  int code = 0;
+  const std::wstring copy = uninstallSilently(&code);
+  EXPECT_EQ(code, 0);
+  ASSERT_FALSE(copy.empty());
+  EXPECT_TRUE(pathExists(copy + L"\\uninstall.exe"));
   // The copy removes the folder, then ends.
-  const DWORD start = GetTickCount();
-  while ((pathExists(D()) || !processesBelow(copies[0]).empty()) && GetTickCount() - start < 30000)
-    Sleep(50);
   EXPECT_FALSE(pathExists(D()));
-  EXPECT_TRUE(processesBelow(copies[0]).empty());
+  EXPECT_TRUE(processesBelow(copy).empty());
   EXPECT_EQ(records.commandLine(L"setupmetrics.exe"), L"\"|8.22.0.2|1|u|\"");
   EXPECT_EQ(records.commandLine(L"zelorun.exe"), L"-unreg");
   EXPECT_NE(product.waitExit(5000), -1000);  // the product running from the folder was ended
+}
+
+namespace {
+
+bool keyExists(const wchar_t* path) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  RegCloseKey(key);
+  return true;
+}
+
+std::wstring runValue() {
+  wchar_t value[MAX_PATH] = {};
+  DWORD bytes = sizeof value - sizeof(wchar_t);
+  if (RegGetValueW(HKEY_CURRENT_USER, installed::kRunKey, installed::kName, RRF_RT_REG_SZ, nullptr,
+                   value, &bytes) != ERROR_SUCCESS)
+    return std::wstring();
+  return value;
+}
+
+void setRunValue(const std::wstring& program) {
+  RegSetKeyValueW(HKEY_CURRENT_USER, installed::kRunKey, installed::kName, REG_SZ, program.c_str(),
+                  static_cast<DWORD>((program.size() + 1) * sizeof(wchar_t)));
+}
+
+std::wstring linkTarget(const std::wstring& path) {
+  ShellLink link;
+  return link.load(path) ? link.target() : std::wstring();
+}
+
+}  // namespace
+
+// After a silent installation and a silent removal nothing of the installation is left for
+// Windows to list or start; what names another installation's folder stays.
+TEST_F(UninstallProgram, SilentRemovalLeavesNothingOfTheInstallationBehind) {
+  const std::wstring bin = zelotest::binFolder();
+  ASSERT_EQ(runProgram(bin + L"\\ZeloSetup.exe", L"ZeloSetup.exe -silence \"" + D() + L"\""), 0);
+  const std::wstring dataFolder =
+      appDataFolder() + L"\\OrviZelo\\setup\\" + installKey(D() + L"\\");
+  ASSERT_TRUE(pathExists(dataFolder));
+  ASSERT_TRUE(keyExists(installed::kUninstallKey));
+  const std::wstring desktopLink = productLinkIn(CSIDL_DESKTOPDIRECTORY);
+  ASSERT_TRUE(pathExists(desktopLink));
+  // The autorun the finish page would set, and a start-menu link of another installation.
+  setRunValue(D() + L"\\OrviZelo.exe");
+  TempFolder other(L"other");
+  const std::wstring otherLink = productLinkIn(CSIDL_STARTMENU);
+  {
+    ShellLink link;
+    link.setTarget(other / L"OrviZelo.exe");
+    ASSERT_TRUE(link.save(otherLink));
+  }
+
+  int code = 0;
+  const std::wstring copy = uninstallSilently(&code);
+  EXPECT_EQ(code, 0);
+  ASSERT_FALSE(copy.empty());
+  ASSERT_FALSE(pathExists(D()));
+  ASSERT_TRUE(processesBelow(copy).empty());
+
+  EXPECT_FALSE(keyExists(installed::kUninstallKey));
+  EXPECT_FALSE(keyExists(installed::kProductKey));
+  EXPECT_EQ(runValue(), L"");
+  EXPECT_FALSE(pathExists(desktopLink));
+  EXPECT_FALSE(pathExists(programGroup()));
+  EXPECT_FALSE(pathExists(dataFolder));
+  EXPECT_EQ(linkTarget(otherLink), other / L"OrviZelo.exe");
+}
+
+// An entry of another installation stays where the removed one goes.
+TEST_F(UninstallProgram, SilentRemovalKeepsEntriesOfAnotherInstallation) {
+  const std::wstring bin = zelotest::binFolder();
+  ASSERT_EQ(runProgram(bin + L"\\ZeloSetup.exe", L"ZeloSetup.exe -silence \"" + D() + L"\""), 0);
+  TempFolder other(L"other");
+  const std::wstring otherProgram = other / L"OrviZelo.exe";
+  setRunValue(otherProgram);
+  RegSetKeyValueW(HKEY_CURRENT_USER, installed::kProductKey, L"RootDir", REG_SZ,
+                  (other.path() + L"\\").c_str(),
+                  static_cast<DWORD>((other.path().size() + 2) * sizeof(wchar_t)));
+
+  int code = 0;
+  const std::wstring copy = uninstallSilently(&code);
+  EXPECT_EQ(code, 0);
+  ASSERT_FALSE(copy.empty());
+  ASSERT_FALSE(pathExists(D()));
+  EXPECT_EQ(runValue(), otherProgram);
+  EXPECT_TRUE(keyExists(installed::kProductKey));  // its RootDir names the other folder
+  EXPECT_FALSE(keyExists(installed::kUninstallKey));
 }
 
 // A user downloaded the uninstaller into Downloads and ran it there with -silence: its copy is
@@ -116,9 +219,7 @@ TEST_F(UninstallProgram, UninstallerRunFromDownloadsDeletesNothing) {
   EXPECT_EQ(runProgram(uninstaller, L"\"" + uninstaller + L"\" -silence"), 0);
   const std::wstring refusal =
       L"ZeloUninstallControl::uninstall, " + downloads + L"\\ was not removed, exit code is 1.";
-  const DWORD start = GetTickCount();
-  while (!log.contains(refusal) && GetTickCount() - start < 30000) Sleep(50);
-  EXPECT_TRUE(log.contains(refusal));
+  EXPECT_TRUE(zelotest::waitUntil([&] { return log.contains(refusal); }, 30000));
   EXPECT_TRUE(pathExists(userFile));
   EXPECT_TRUE(pathExists(uninstaller));
 

@@ -2,6 +2,8 @@
 // installer extracts its payload, and prints the time, the throughput and the peak working set.
 // Usage: extract_bench ARCHIVE OUTPUT-FOLDER
 #include "setup/extract/CDiskOutputer.h"
+
+#include <string>
 #include "setup/extract/ExtractArchive.h"
 
 #include <windows.h>
@@ -56,7 +58,8 @@ int wmain(int argc, wchar_t** argv) {
   LARGE_INTEGER frequency, start, end;
   QueryPerformanceFrequency(&frequency);
   QueryPerformanceCounter(&start);
-  CDiskOutputer outputer(argv[2], nullptr);
+  // The data items land in a folder of the target, as 7-Zip places them.
+  CDiskOutputer outputer(argv[2], nullptr, std::wstring(argv[2]) + L"\\AppData\\");
   CountingSink sink(outputer);
   int result = extractArchive(archive, static_cast<size_t>(archiveSize.QuadPart), sink, nullptr);
   QueryPerformanceCounter(&end);

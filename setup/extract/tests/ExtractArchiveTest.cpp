@@ -1,7 +1,7 @@
 #include "setup/extract/ExtractArchive.h"
 
 #include "base/DataFolders.h"
-#include "setup/ISetupNotify.h"
+#include "setup/InstallDataFolders.h"
 #include "setup/extract/CDiskOutputer.h"
 #include "setup/extract/ItemSink.h"
 #include "setup/extract/MemoryInStream.h"
@@ -42,14 +42,11 @@ class StopAfter : public ICancelQuery {
   size_t items_;
 };
 
-class ProgressRecorder : public ISetupNotify {
- public:
+struct ProgressRecorder {
   std::vector<std::pair<unsigned, unsigned>> calls;
-  void onCheckResult(CheckResult) override {}
-  void onZeloRunning() override {}
-  void onProgress(unsigned index, unsigned count) override { calls.push_back({index, count}); }
-  void onDecompressFail(const std::wstring&) override {}
-  void onDecompressFinish(bool) override {}
+  CDiskOutputer::Progress callback() {
+    return [this](unsigned index, unsigned count) { calls.push_back({index, count}); };
+  }
 };
 
 int extract(const std::vector<uint8_t>& archive, ItemSink& sink, const ICancelQuery* cancel = nullptr) {
@@ -121,7 +118,7 @@ class DiskOutputTest : public ::testing::Test {
  protected:
   std::wstring D() const { return dir_.path() + L"\\Zelo\\"; }
   void TearDown() override {
-    std::wstring data = setupDataDirUnder(installerDataRoot(), D());
+    std::wstring data = setupDataDirUnder(dataRoot(), D());
     zelotest::removeTree(data.substr(0, data.size() - 1));
   }
   TempFolder dir_{L"extract"};
@@ -129,7 +126,7 @@ class DiskOutputTest : public ::testing::Test {
 
 TEST_F(DiskOutputTest, ItemsLandBelowTheirTargetRoots) {
   ProgressRecorder notify;
-  CDiskOutputer outputer(D(), &notify);
+  CDiskOutputer outputer(D(), notify.callback(), dataRoot());
   ASSERT_EQ(extract(fixtureArchive(L"good"), outputer), 0);
   const std::wstring tree = extractFixture(L"tree\\");
   EXPECT_EQ(fileText(D() + L"1.1.6.0\\layout\\fonts.xml"), "fonts\n");
@@ -137,7 +134,7 @@ TEST_F(DiskOutputTest, ItemsLandBelowTheirTargetRoots) {
             zelotest::readFileBytes(tree + L"InstallDir\\zelolauncher.exe"));  // through BCJ2
   EXPECT_EQ(fileText(D() + L"readme.txt"), "other root\n");
   EXPECT_EQ(fileText(D() + L"toplevel.txt"), "top level\n");
-  const std::wstring data = setupDataDirUnder(installerDataRoot(), D());
+  const std::wstring data = setupDataDirUnder(dataRoot(), D());
   EXPECT_EQ(fileText(data + L"ReleaseNotes.txt"), "release notes\n");
   EXPECT_TRUE(pathExists(data + L"install.dat"));
   EXPECT_TRUE(zelotest::readFileBytes(data + L"install.dat").empty());
@@ -156,7 +153,7 @@ TEST_F(DiskOutputTest, LockedFileIsSetAsideAndWrittenAnew) {
                            L"helper hold-file \"" + D() + L"OrviZelo.exe\" " + std::to_wstring(share),
                            true));
   zelotest::LogTail tail;
-  CDiskOutputer outputer(D(), nullptr);
+  CDiskOutputer outputer(D(), nullptr, dataRoot());
   ASSERT_EQ(extract(fixtureArchive(L"good"), outputer), 0);
   EXPECT_EQ(fileText(D() + L"OrviZelo.exe"), "new product\n");
   EXPECT_EQ(fileText(D() + L"OrviZelo.exe.old"), "old product\n");
@@ -172,7 +169,7 @@ TEST_F(DiskOutputTest, FileThatCannotBeCreatedFailsAfterSixAttempts) {
   ASSERT_TRUE(holder.start(zelotest::helperProgram(),
                            L"helper hold-file \"" + D() + L"toplevel.txt\" 1", true));
   zelotest::LogTail tail;
-  CDiskOutputer outputer(D(), nullptr);
+  CDiskOutputer outputer(D(), nullptr, dataRoot());
   EXPECT_EQ(extract(fixtureArchive(L"good"), outputer), 11);
   EXPECT_TRUE(tail.contains(L"CDiskOutputer::_tryToDecompressItem, strFilePath=" + D() +
                             L"toplevel.txt, nTryCount=5, bResult=0"));
@@ -182,7 +179,7 @@ TEST_F(DiskOutputTest, FileThatCannotBeCreatedFailsAfterSixAttempts) {
 // item exactly, and nothing is set aside while the file is open.
 TEST_F(DiskOutputTest, ShortWritesAreRetriedThroughTheOpenFile) {
   int calls = 0;
-  CDiskOutputer outputer(D(), nullptr);
+  CDiskOutputer outputer(D(), nullptr, dataRoot());
   outputer.setFileWriter([&](HANDLE file, const uint8_t* data, size_t size) -> size_t {
     DWORD written = 0;
     const DWORD part = ++calls <= 2 ? static_cast<DWORD>(size / 2) : static_cast<DWORD>(size);
@@ -201,7 +198,7 @@ TEST_F(DiskOutputTest, ShortWritesAreRetriedThroughTheOpenFile) {
 
 TEST_F(DiskOutputTest, WritesThatKeepFailingGiveUpAfterFiveAttempts) {
   int calls = 0;
-  CDiskOutputer outputer(D(), nullptr);
+  CDiskOutputer outputer(D(), nullptr, dataRoot());
   outputer.setFileWriter([&](HANDLE, const uint8_t*, size_t) -> size_t { return ++calls, 0; });
   zelotest::LogTail tail;
   const uint8_t byte = 'x';
@@ -224,7 +221,7 @@ TEST_F(DiskOutputTest, HostileNamesAreRefusedAndNothingLeavesTheFolder) {
   };
   for (const auto& c : cases) {
     zelotest::LogTail tail;
-    CDiskOutputer outputer(D(), nullptr);
+    CDiskOutputer outputer(D(), nullptr, dataRoot());
     EXPECT_EQ(extract(fixtureArchive(c.archive), outputer), 11) << c.archive;
     EXPECT_TRUE(tail.contains(std::wstring(L"CDiskOutputer::output, refuse item ") + c.logged +
                               L", it has no place below its target folder."))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/ProductNames.h"
+#include "setup/ProductNames.h"
 #include "testing/TestSupport.h"
 
 #include <shlobj.h>

@@ -1,6 +1,7 @@
 #include "setup/ZeloSetupDecompressor.h"
 
 #include "base/DataFolders.h"
+#include "setup/InstallDataFolders.h"
 #include "setup/ZeloSetupControl.h"
 #include "setup/ZeloSetupCore.h"
 #include "setup/extract/tests/ExtractFixtures.h"
@@ -25,13 +26,18 @@ class DecompressorTest : public ::testing::Test {
   void SetUp() override { takeQuitCode(); }
   void TearDown() override {
     removeInstallTraces();
-    std::wstring data = setupDataDirUnder(installerDataRoot(), D());
+    std::wstring data = setupDataDirUnder(dataRoot(), D());
     zelotest::removeTree(data.substr(0, data.size() - 1));
   }
   std::wstring D() const { return dir_.path() + L"\\Zelo\\"; }
 
+  std::unique_ptr<ISetupUI> takeUi() {
+    auto ui = std::make_unique<RecordingSetupUI>();
+    ui_ = ui.get();
+    return ui;
+  }
   ZeloSetupControl& make() {
-    control_ = std::make_unique<ZeloSetupControl>(&ui_);
+    control_ = std::make_unique<ZeloSetupControl>(takeUi());
     decompressor_ = &control_->core().decompressor();
     // Recorded instead of the real clean-up, which the install-action tests cover.
     decompressor_->setCleanUp([this](const std::wstring& dir) {
@@ -45,7 +51,7 @@ class DecompressorTest : public ::testing::Test {
   }
 
   TempFolder dir_{L"decompress"};
-  RecordingSetupUI ui_;
+  RecordingSetupUI* ui_ = nullptr;  // owned by the controller
   ZeloSetupDecompressor* decompressor_ = nullptr;
   std::unique_ptr<ZeloSetupControl> control_;
   std::vector<std::wstring> cleanUps_;
@@ -99,15 +105,15 @@ TEST_F(DecompressorTest, InteractiveWaitsForTheUserThenClosesTheProduct) {
   ZeloSetupControl& control = make();
   control.setSetupPath(D());
   control.startDecompress(true);
-  ASSERT_TRUE(ui_.waitCalls(1));
-  EXPECT_EQ(ui_.calls()[0], L"onShowZeloRunning");
+  ASSERT_TRUE(ui_->waitCalls(1));
+  EXPECT_EQ(ui_->calls()[0], L"onShowZeloRunning");
   Sleep(100);
-  EXPECT_EQ(ui_.calls().size(), 1u);  // still waiting for the user
+  EXPECT_EQ(ui_->calls().size(), 1u);  // still waiting for the user
   control.forceQuit();
-  ASSERT_TRUE(ui_.waitCalls(1 + 13 + 1, 20000));
-  EXPECT_EQ(ui_.calls()[1], L"onShowProgress 0/13");
-  EXPECT_EQ(ui_.calls()[13], L"onShowProgress 12/13");  // the last index is count - 1
-  EXPECT_EQ(ui_.calls().back(), L"onDecompressFinish");
+  ASSERT_TRUE(ui_->waitCalls(1 + 13 + 1, 20000));
+  EXPECT_EQ(ui_->calls()[1], L"onShowProgress 0/13");
+  EXPECT_EQ(ui_->calls()[13], L"onShowProgress 12/13");  // the last index is count - 1
+  EXPECT_EQ(ui_->calls().back(), L"onDecompressFinish");
   EXPECT_EQ(fileText(D() + L"OrviZelo.exe"), "new product\n");
   EXPECT_NE(product.waitExit(0), -1000);
 }
@@ -118,9 +124,9 @@ TEST_F(DecompressorTest, CancelWhileWaitingForTheUserEndsSilently) {
   ZeloSetupControl& control = make();
   control.setSetupPath(D());
   control.startDecompress(true);
-  ASSERT_TRUE(ui_.waitCalls(1));
+  ASSERT_TRUE(ui_->waitCalls(1));
   control.stopDecompress();
-  EXPECT_EQ(ui_.calls(), std::vector<std::wstring>{L"onShowZeloRunning"});
+  EXPECT_EQ(ui_->calls(), std::vector<std::wstring>{L"onShowZeloRunning"});
   EXPECT_TRUE(cleanUps_.empty());
   EXPECT_EQ(product.waitExit(0), -1000);  // the product was left alone
 }

@@ -53,9 +53,7 @@ KxGraphicsItem::~KxGraphicsItem() {
   for (const Listener& l : listeners) l.listener->forgetItem(this);
   if (anchors_) anchors_->itemDestroyed(this);
   anchors_.reset();
-  std::vector<KxItemAttachment*> animations;
-  animations.swap(animations_);
-  for (KxItemAttachment* animation : animations) animation->itemDestroyed(this);
+  stopAnimations();
   KxItemMap::remove(serial_);
   delete handler_;
 }
@@ -488,4 +486,11 @@ void KxGraphicsItem::addAnimation(KxItemAttachment* animation) {
 void KxGraphicsItem::removeAnimation(KxItemAttachment* animation) {
   animations_.erase(std::remove(animations_.begin(), animations_.end(), animation),
                     animations_.end());
+}
+
+// An animation told to stop may start or delete others: the walk goes over the taken list.
+void KxGraphicsItem::stopAnimations() {
+  std::vector<KxItemAttachment*> animations;
+  animations.swap(animations_);
+  for (KxItemAttachment* animation : animations) animation->itemDestroyed(this);
 }

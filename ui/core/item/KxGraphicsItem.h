@@ -210,6 +210,8 @@ class KxGraphicsItem : public KxRttiObject {
   // Animations bound to the item, not owned: told when the item dies.
   void addAnimation(KxItemAttachment* animation);
   void removeAnimation(KxItemAttachment* animation);
+  // Stops every animation bound to the item and lets go of it (before a new fade of the item).
+  void stopAnimations();
 
   // For the scene only: its side of adding and removing.
   void setSceneDirect(KxAbstractScene* scene) { scene_ = scene; }

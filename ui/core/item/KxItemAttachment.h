@@ -7,6 +7,6 @@ class KxGraphicsItem;
 class KxItemAttachment {
  public:
   virtual ~KxItemAttachment() = default;
-  // The item is being destroyed: stop and drop every pointer to it.
+  // The item is being destroyed, or stops its animations: stop and drop every pointer to it.
   virtual void itemDestroyed(KxGraphicsItem* item) = 0;
 };

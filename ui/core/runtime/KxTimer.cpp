@@ -25,6 +25,11 @@ void KxTimer::stop() {
   interval_ = -1;
 }
 
+void KxTimer::restart(int intervalMs) {
+  stop();
+  start(intervalMs);
+}
+
 // NOTE: a callback may stop, restart or delete this timer, or add callbacks: the walk goes over
 // a copy, and ends as soon as the timer is gone or stopped.
 void KxTimer::emitTimeout() {

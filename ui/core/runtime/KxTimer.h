@@ -23,6 +23,8 @@ class KxTimer : public KxRttiObject {
   // interval: restarted with the new one.
   void start(int intervalMs);
   void stop();
+  // Stops and starts again, so that the next timeout comes a whole interval from now.
+  void restart(int intervalMs);
   bool isActive() const { return id_ != -1; }
   int id() const { return id_; }
   int interval() const { return interval_; }

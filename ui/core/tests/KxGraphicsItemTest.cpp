@@ -123,6 +123,21 @@ TEST(KxGraphicsItem, DeletingASubtreeDeletesChildrenFirstLastOneFirst) {
   for (uint32_t serial : serials) EXPECT_EQ(KxGraphicsItem::findBySerial(serial), nullptr);
 }
 
+TEST(KxGraphicsItem, StopAnimationsTellsEachAnimationOnceAndLetsGoOfThem) {
+  std::vector<std::string> stopped;
+  RecordingAttachment first(&stopped);
+  RecordingAttachment second(&stopped);
+  {
+    std::unique_ptr<KxGraphicsItem> item(namedItem(L"item"));
+    item->addAnimation(&first);
+    item->addAnimation(&second);
+    item->addAnimation(&first);  // bound once
+    item->stopAnimations();
+    EXPECT_EQ(stopped, (Names{"item", "item"}));
+  }
+  EXPECT_EQ(stopped.size(), 2u) << "the item's death tells nobody again";
+}
+
 TEST(KxGraphicsItem, FocusProxyRefusesLoops) {
   std::unique_ptr<KxGraphicsItem> root(namedItem(L"root"));
   KxGraphicsItem* a = namedItem(L"a", root.get());

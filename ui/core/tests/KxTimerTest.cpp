@@ -31,10 +31,11 @@ TEST(KxTimer, StartingAgainWithTheSameIntervalKeepsTheCountdown) {
   });
   const uint64_t start = elapsedMs();
   timer.start(400);
-  Sleep(250);
-  timer.start(400);  // no restart: the first timeout still comes about 400 ms after the start
+  const int id = timer.id();
+  timer.start(400);  // no restart: the same system timer goes on counting down
+  EXPECT_EQ(timer.id(), id);
   ASSERT_TRUE(pumpUntil([&] { return firedAt != 0; }));
-  EXPECT_LT(firedAt - start, 600u);
+  EXPECT_GE(firedAt - start, 350u);  // the clock may step in 16 ms ticks
 }
 
 TEST(KxTimer, AnotherIntervalRestarts) {
@@ -48,6 +49,22 @@ TEST(KxTimer, AnotherIntervalRestarts) {
   EXPECT_NE(timer.id(), -1);
   ASSERT_TRUE(pumpUntil([&] { return count >= 1; }));
   (void)first;
+}
+
+TEST(KxTimer, RestartRunsAStoppedOrActiveTimerWithTheGivenInterval) {
+  KxTimer timer;
+  int count = 0;
+  timer.onTimeout([&](KxTimer* t) {
+    ++count;
+    t->stop();
+  });
+  timer.restart(30);
+  EXPECT_TRUE(timer.isActive());
+  timer.restart(20);
+  EXPECT_TRUE(timer.isActive());
+  EXPECT_EQ(timer.interval(), 20);
+  ASSERT_TRUE(pumpUntil([&] { return count == 1; }));
+  EXPECT_FALSE(timer.isActive());
 }
 
 TEST(KxTimer, ServiceWindowLivesOnlyWhileATimerRuns) {
@@ -77,7 +94,8 @@ TEST(KxTimer, SingleShotStopsItselfInItsCallback) {
     t->stop();
   });
   timer.start(5);
-  pumpUntil([] { return false; }, 100);
+  ASSERT_TRUE(pumpUntil([&] { return count >= 1; }));
+  pumpUntil([] { return false; }, 100);  // a timer still running would fire again meanwhile
   EXPECT_EQ(count, 1);
 }
 

@@ -1,41 +1,21 @@
-#include "setup/extract/RunningProduct.h"
+#include "setup/RunningProduct.h"
 
 #include "base/LogFile.h"
+#include "base/ProcessImages.h"
 #include "base/ProcessUtils.h"
 #include "base/WinHandles.h"
-#include "base/ProductNames.h"
+#include "setup/ProductNames.h"
 
-#include <tlhelp32.h>
 
 namespace {
 
 // After TerminateProcess the process may take a moment to leave the process list.
 constexpr DWORD kTerminateWaitMs = 2000;
 
-bool runsFrom(DWORD processId, const std::wstring& executable) {
-  UniqueHandle modules(CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, processId));
-  if (!modules) return false;
-  MODULEENTRY32W module = {};
-  module.dwSize = sizeof module;
-  if (!Module32FirstW(modules.get(), &module)) return false;
-  return executable == module.szExePath;
-}
-
 }  // namespace
 
 DWORD findRunningProduct(const std::wstring& installDir) {
-  UniqueHandle processes(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-  if (!processes) return 0;
-  const std::wstring executable = installDir + product::kExecutable;
-  PROCESSENTRY32W entry = {};
-  entry.dwSize = sizeof entry;
-  for (BOOL more = Process32FirstW(processes.get(), &entry); more;
-       more = Process32NextW(processes.get(), &entry)) {
-    if (wcscmp(entry.szExeFile, product::kExecutable) == 0 &&
-        runsFrom(entry.th32ProcessID, executable))
-      return entry.th32ProcessID;
-  }
-  return 0;
+  return processRunningFrom(installDir + product::kExecutable);
 }
 
 void quitProduct(DWORD processId) {

@@ -1,4 +1,4 @@
-#include "uninstall/ProcessImages.h"
+#include "base/ProcessImages.h"
 
 #include "base/WinHandles.h"
 
@@ -17,7 +17,8 @@ std::wstring firstModulePath(DWORD processId) {
 
 }  // namespace
 
-std::vector<ProcessImage> runningProcesses(bool (*wanted)(const wchar_t* exeName)) {
+std::vector<ProcessImage> runningProcesses(
+    const std::function<bool(const wchar_t* exeName)>& wanted) {
   std::vector<ProcessImage> images;
   UniqueFile snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
   if (!snapshot) return images;
@@ -29,6 +30,26 @@ std::vector<ProcessImage> runningProcesses(bool (*wanted)(const wchar_t* exeName
     images.push_back({entry.th32ProcessID, entry.szExeFile, firstModulePath(entry.th32ProcessID)});
   }
   return images;
+}
+
+DWORD processRunningFrom(const std::wstring& executable) {
+  const std::wstring name = executable.substr(executable.find_last_of(L'\\') + 1);
+  for (const ProcessImage& image :
+       runningProcesses([&](const wchar_t* exeName) { return name == exeName; }))
+    if (image.modulePath == executable) return image.processId;
+  return 0;
+}
+
+std::wstring ownProgramPath() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, &path[0], static_cast<DWORD>(path.size()));
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(path.size() * 2);  // cut short: a longer buffer
+  }
 }
 
 std::wstring folderOf(const std::wstring& path) {

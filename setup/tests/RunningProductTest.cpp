@@ -1,4 +1,4 @@
-#include "setup/extract/RunningProduct.h"
+#include "setup/RunningProduct.h"
 
 #include "setup/extract/tests/ExtractFixtures.h"
 
