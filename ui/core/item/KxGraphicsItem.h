@@ -171,6 +171,9 @@ class KxGraphicsItem : public KxRttiObject {
   // Button bits: 1 left, 2 right, 4 middle.
   uint32_t acceptedMouseButtons() const { return (state_ >> kButtonShift) & kButtonMask; }
   void setAcceptedMouseButtons(uint32_t buttons, bool on = true);
+  // Drops of dragged items land here only when set.
+  bool acceptDrops() const { return (state_ & AcceptsDrops) != 0; }
+  void setAcceptDrops(bool on) { state_ = on ? state_ | AcceptsDrops : state_ & ~AcceptsDrops; }
 
   // Repaint: a null rectangle means the whole item; rectangles are in item coordinates.
   void update(const KxRectF& rect = KxRectF());

@@ -5,6 +5,7 @@
 #include "ui/core/paint/KxPainter.h"
 #include "ui/core/scene/KxGraphicsSceneLinearIndex.h"
 #include "ui/core/scene/KxSceneDrawer.h"
+#include "ui/core/scene/KxSceneEventRouter.h"
 #include "ui/core/scene/KxSceneListener.h"
 #include "ui/core/scene/KxSceneUpdateTarget.h"
 
@@ -347,6 +348,11 @@ KxGraphicsItem* KxGraphicsScene::mouseGrabber() const {
   return grabbers_.empty() ? nullptr : grabbers_.back().item;
 }
 
+bool KxGraphicsScene::isImplicitGrab(const KxGraphicsItem* item) const {
+  return std::any_of(grabbers_.begin(), grabbers_.end(),
+                     [&](const Grab& g) { return g.item == item && g.implicit; });
+}
+
 void KxGraphicsScene::addListener(KxSceneListener* listener) {
   if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
     listeners_.push_back(listener);
@@ -364,6 +370,14 @@ void KxGraphicsScene::setHandler(KxRttiObject* handler) {
   if (handler == handler_) return;
   delete handler_;
   handler_ = handler;
+}
+
+void KxGraphicsScene::sendFocusEvent(KxGraphicsItem* item, bool focusIn, int reason) {
+  if (router_) router_->sendFocusEvent(item, focusIn, reason);
+}
+
+void KxGraphicsScene::sendUngrabEvent(KxGraphicsItem* item) {
+  if (router_) router_->sendUngrabEvent(item);
 }
 
 void KxGraphicsScene::drawItems(KxPainter* painter, const KxTransform* viewTransform,

@@ -12,6 +12,7 @@
 class KxGraphicsItem;
 class KxGraphicsSceneIndex;
 class KxPainter;
+class KxSceneEventRouter;
 class KxSceneListener;
 class KxSceneUpdateTarget;
 
@@ -102,6 +103,8 @@ class KxGraphicsScene : public KxAbstractScene {
   // Ungrabs every item above item first, then item.
   void ungrabMouse(KxGraphicsItem* item);
   KxGraphicsItem* mouseGrabber() const;
+  // The item is on the grabber stack by an implicit grab (one a press made).
+  bool isImplicitGrab(const KxGraphicsItem* item) const;
   KxGraphicsItem* lastMouseGrabber() const { return lastGrabber_; }
   size_t grabberCount() const { return grabbers_.size(); }
 
@@ -109,9 +112,13 @@ class KxGraphicsScene : public KxAbstractScene {
   void removeListener(KxSceneListener* listener);
   void addView(KxSceneUpdateTarget* view);
   void removeView(KxSceneUpdateTarget* view);
+  const std::vector<KxSceneUpdateTarget*>& views() const { return views_; }
   // The event handler, owned (its kind comes with the events).
   void setHandler(KxRttiObject* handler);
   KxRttiObject* handler() const { return handler_; }
+  // Not owned; null sends nothing.
+  void setEventRouter(KxSceneEventRouter* router) { router_ = router; }
+  KxSceneEventRouter* eventRouter() const { return router_; }
 
   // Draws the visible top-level items meeting the exposed scene rectangle, in stacking order;
   // viewTransform (null: none) maps scene to device coordinates.
@@ -121,9 +128,9 @@ class KxGraphicsScene : public KxAbstractScene {
   bool isUpdatePending() const { return timer_.isActive(); }
 
  protected:
-  // Where focus and grab-loss events go; the event layer overrides these.
-  virtual void sendFocusEvent(KxGraphicsItem* item, bool focusIn, int reason) {}
-  virtual void sendUngrabEvent(KxGraphicsItem* item) {}
+  // Where focus and grab-loss events go: through the event router when there is one.
+  virtual void sendFocusEvent(KxGraphicsItem* item, bool focusIn, int reason);
+  virtual void sendUngrabEvent(KxGraphicsItem* item);
 
  private:
   struct Grab {
@@ -146,6 +153,7 @@ class KxGraphicsScene : public KxAbstractScene {
   int topLevelCount_ = 0;
   std::vector<KxSceneUpdateTarget*> views_;
   KxRttiObject* handler_ = nullptr;
+  KxSceneEventRouter* router_ = nullptr;
   KxGraphicsItem* roles_[kRoleCount] = {};
   KxGraphicsItem* lastFocusItem_ = nullptr;
   uint32_t flags_ = TopLevelUnsorted;

@@ -1,0 +1,3 @@
+#include "ui/core/event/KxEvent.h"
+
+KX_IMPLEMENT_AUTO_CODE_CLASS(KxEvent, KxRttiObject)

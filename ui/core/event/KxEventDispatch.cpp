@@ -1,0 +1,47 @@
+#include "ui/core/event/KxEventDispatch.h"
+
+#include "ui/core/event/KxAbstractView.h"
+#include "ui/core/event/KxEventPropagation.h"
+#include "ui/core/event/KxSceneEvent.h"
+#include "ui/core/event/KxSceneEventHandler.h"
+#include "ui/core/event/KxViewEventHandler.h"
+#include "ui/core/object/KxWeakRef.h"
+#include "ui/core/scene/KxGraphicsScene.h"
+
+bool KxEventDispatch::sendEvent(KxAbstractView* receiver, KxEvent* event) {
+  if (!receiver || !event) return false;
+  if (auto* sceneEvent = kxCast<KxSceneEvent>(event)) sceneEvent->setReceiver(receiver);
+  KxWeakRef view(receiver);
+  if (KxViewEventHandler* handler = receiver->handler())
+    if (handler->take(event)) return true;
+  if (view.isNull()) return event->isAccepted();
+  event->enterScene(receiver);
+  return postToScene(receiver->scene(), event);
+}
+
+bool KxEventDispatch::sendEventToItem(KxAbstractView* view, KxGraphicsItem* item,
+                                      KxSceneEvent* event) {
+  event->setTarget(item);
+  return sendEvent(view, event);
+}
+
+bool KxEventDispatch::postToScene(KxGraphicsScene* scene, KxEvent* event) {
+  if (!scene || !event) return false;
+  KxWeakRef sceneRef(scene);
+  if (auto* handler = kxCast<KxSceneEventHandler>(scene->handler()))
+    if (handler->take(event)) return true;
+  if (sceneRef.isNull()) return event->isAccepted();
+  auto* sceneEvent = kxCast<KxSceneEvent>(event);
+  if (!sceneEvent) return event->isAccepted();
+  if (KxGraphicsItem* target = event->resolveTarget(scene)) {
+    event->mapToItem(target);
+    KxEventPropagation::propagate(target, sceneEvent);
+  }
+  return event->isAccepted();
+}
+
+bool KxEventDispatch::sendToItemVia(KxGraphicsScene* scene, KxGraphicsItem* item,
+                                    KxSceneEvent* event) {
+  event->setTarget(item);
+  return postToScene(scene, event);
+}

@@ -1,0 +1,3 @@
+#include "ui/core/event/KxEventHandler.h"
+
+KX_IMPLEMENT_CLASS(KxEventHandler, KxRttiObject)

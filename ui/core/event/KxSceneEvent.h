@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ui/core/event/KxEvent.h"
+#include "ui/core/object/KxWeakRef.h"
+
+// An event that travels into a scene. Its items are held weakly: a handler may destroy any of
+// them, and they read null from then on.
+class KxSceneEvent : public KxEvent {
+  KX_CLASS(KxSceneEvent)
+
+ public:
+  // The item the event is aimed at, when it is aimed at one.
+  KxGraphicsItem* target() const;
+  void setTarget(KxGraphicsItem* item);
+  KxGraphicsItem* acceptedBy() const;
+  void setAcceptedBy(KxGraphicsItem* item);
+  // The object the event was sent to (a view).
+  KxRttiObject* receiver() const { return receiver_.get(); }
+  void setReceiver(KxRttiObject* receiver) { receiver_ = KxWeakRef(receiver); }
+  int bubbleDepth() const { return bubbleDepth_; }
+  void setBubbleDepth(int depth) { bubbleDepth_ = depth; }
+  int tunnelDepth() const { return tunnelDepth_; }
+  void setTunnelDepth(int depth) { tunnelDepth_ = depth; }
+
+  KxGraphicsItem* resolveTarget(KxGraphicsScene* scene) override { return target(); }
+
+ protected:
+  // Copies what travels with a copy: the carried flags only, not the delivery state.
+  void copyCarriedFlags(const KxEvent& other) { flags_ |= other.flags() & CarriedFlags; }
+
+ private:
+  KxWeakRef target_;
+  KxWeakRef acceptedBy_;
+  KxWeakRef receiver_;
+  int bubbleDepth_ = 0;
+  int tunnelDepth_ = 0;
+};
+
+// Posted to the scene of the item that accepted an event, so the scene handler sees every
+// acceptance. No item handles it.
+class KxEventAcceptedEvent : public KxSceneEvent {
+  KX_CLASS(KxEventAcceptedEvent)
+
+ public:
+  explicit KxEventAcceptedEvent(KxEvent* accepted = nullptr) : accepted_(accepted) {}
+  KxEvent* acceptedEvent() const { return accepted_; }
+  bool acceptsItem(KxGraphicsItem* item) override { return false; }
+
+ private:
+  KxEvent* accepted_;
+};
