@@ -3,7 +3,6 @@
 #include "base/FileUtils.h"
 #include "base/FolderIdentity.h"
 #include "base/PathText.h"
-#include "base/ProtectedFolders.h"
 
 #include <windows.h>
 
@@ -45,6 +44,5 @@ std::wstring folderChainRefusal(const std::wstring& root, const std::wstring& fo
     end = bottom.find(L'\\', end + 1);
     if (end == std::wstring::npos) end = bottom.size();
   }
-  if (isOrHoldsProtectedFolder(bottom)) return bottom + L" is or holds a folder of the system or the user";
   return std::wstring();
 }

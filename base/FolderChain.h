@@ -7,8 +7,8 @@
 // files would then be deleted or overwritten.
 
 // Why folder may not be emptied or written into as a folder of root's tree; empty when it may.
-// Refused: folder not below root as written (or equal to it), an element from root down to
-// folder (both included) that is a link or not a folder, and a folder that is or holds a
-// protected folder (compared as folders, whatever the spelling). Elements that do not exist
-// yet pass: nothing is in them, and whatever creates them creates real folders.
+// Refused: folder not below root as written (or equal to it), and an element from root down to
+// folder (both included) that is a link or not a folder. With no link on the way, folder is
+// the very folder its spelling names below root. Elements that do not exist yet pass: nothing
+// is in them, and whatever creates them creates real folders.
 std::wstring folderChainRefusal(const std::wstring& root, const std::wstring& folder);

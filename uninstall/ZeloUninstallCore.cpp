@@ -2,6 +2,7 @@
 
 #include "base/FileUtils.h"
 #include "base/FolderChain.h"
+#include "base/ProtectedFolders.h"
 #include "base/LogFile.h"
 #include "base/ProcessUtils.h"
 #include "uninstall/ZeloFileCleaner.h"
@@ -60,9 +61,11 @@ bool ZeloUninstallCore::prepareUninstall() {
   const std::wstring self = paths_.resolvedExecutable();
   const std::wstring relocation = relocationFolder();
   // The folder is emptied below: a link at or above it would empty another folder instead.
-  const std::wstring refusal = relocation.empty()
-                                   ? std::wstring(L"there is no application-data folder")
-                                   : folderChainRefusal(paths_.resolvedDataRoot(), relocation);
+  std::wstring refusal = relocation.empty()
+                             ? std::wstring(L"there is no application-data folder")
+                             : folderChainRefusal(paths_.resolvedDataRoot(), relocation);
+  if (refusal.empty() && isOrHoldsProtectedFolder(relocation))
+    refusal = relocation + L" is or holds a folder of the system or the user";
   if (!refusal.empty()) {
     writeLog(L"ZeloUninstallCore::prepareUninstall, no relocation: %s.", refusal.c_str());
     return false;
