@@ -210,8 +210,8 @@ const RefusalCase kRefusalCases[] = {
     {"LinkToAnInstallation",
      [](const OlderInstallation& i) {
        const std::wstring link = i.root() / L"link";
-       zelotest::makeDirectoryLink(link, i.folder());
-       return link + L"\\";
+       // Empty where no link can be made: the row is then skipped.
+       return zelotest::makeDirectoryLink(link, i.folder()) ? link + L"\\" : std::wstring();
      },
      L"it is a link"},
 };
@@ -236,9 +236,7 @@ TEST_P(RefusalTest, LeavesEveryFileInPlace) {
   OlderInstallation install;
   StandInRecords records;
   const std::wstring target = GetParam().target(install);
-  if (std::string(GetParam().name) == "LinkToAnInstallation" &&
-      !uninstalltest::isDirectoryLink(install.root() / L"link"))
-    GTEST_SKIP() << "no directory links here";
+  if (target.empty()) GTEST_SKIP() << "no directory links here";
   const std::vector<std::wstring> before = treeListing(install.root().path());
 
   zelotest::LogTail tail;
