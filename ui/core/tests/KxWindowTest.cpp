@@ -69,6 +69,12 @@ TEST(KxWindowTest, ChangeInsideOneItemRepaintsOnlyItsRectangle) {
   EXPECT_DOUBLE_EQ(painted[0].height, 30);
   EXPECT_EQ(redOf(w.canvasPixel(30, 30)), 30) << "the button was repainted";
   EXPECT_NEAR(alphaOf(w.canvasPixel(150, 80)), 128, 2) << "the rest kept its pixels";
+  // Only the dirty part is named to the system; the screen shows the change.
+  const POINT o = w.origin();
+  HDC screen = GetDC(nullptr);
+  EXPECT_TRUE(pumpUntil([&] { return GetGValue(GetPixel(screen, o.x + 30, o.y + 30)) == 200; }));
+  EXPECT_NEAR(GetBValue(GetPixel(screen, o.x + 150, o.y + 80)), 160 * 128 / 255, 4);
+  ReleaseDC(nullptr, screen);
 }
 
 TEST(KxWindowTest, RepaintInsidePendingRectangleRepaintsAllOfItAndSaysSo) {

@@ -262,15 +262,24 @@ void KxWindowAdapter::sendShowEvent(KxRttiObject* window, int shown) {
 
 void KxWindowAdapter::paint(HDC dc, const RECT* update) {
   if (!window_) return;
+  // A layered window is updated through the screen DC; only BitBlt needs the window's.
   HDC target = dc;
-  const bool ownDc = layered_ || !dc;
+  const bool ownDc = !layered_ && !dc;
   if (ownDc) target = GetDC(window_);
   if (canvas_.begin()) {
     // NOTE: the canvas persists and items draw over it, so an area the system exposes (a
     // restore, an uncovered part) is cleared first; otherwise half-transparent pixels would
     // be drawn twice and grow opaque.
     canvas_.clearArea(update ? inclusive(*update) : KxRect());
+    // What this pass may change: the exposed area, and the view's pending rectangle, which it
+    // paints whole when the exposed area lies inside it.
+    RECT dirty = update ? *update : RECT{0, 0, canvas_.width(), canvas_.height()};
     if (KxGraphicsView* view = this->view()) {
+      const KxRect pending = view->updateRect();
+      if (update && pending.right >= pending.left && pending.bottom >= pending.top) {
+        const RECT extra = {pending.left, pending.top, pending.right + 1, pending.bottom + 1};
+        UnionRect(&dirty, &dirty, &extra);
+      }
       KxPainter painter(&canvas_);
       KxPaintEvent event;
       event.setWindow(frameWindow_.get());
@@ -290,8 +299,21 @@ void KxWindowAdapter::paint(HDC dc, const RECT* update) {
       POINT source = {0, 0};
       BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
       HDC screen = GetDC(nullptr);
-      UpdateLayeredWindow(window_, screen, &position, &size, canvas_.dc(), &source, 0, &blend,
-                          ULW_ALPHA);  // a failure is not reported
+      // NOTE: the whole canvas goes to the window, but naming the dirty part lets the system
+      // copy only that part onwards, which is most of the cost of a small change.
+      UPDATELAYEREDWINDOWINFO info = {};
+      info.cbSize = sizeof(info);
+      info.hdcDst = screen;
+      info.pptDst = &position;
+      info.psize = &size;
+      info.hdcSrc = canvas_.dc();
+      info.pptSrc = &source;
+      info.pblend = &blend;
+      info.dwFlags = ULW_ALPHA;
+      info.prcDirty = &dirty;
+      if (!UpdateLayeredWindowIndirect(window_, &info))
+        UpdateLayeredWindow(window_, screen, &position, &size, canvas_.dc(), &source, 0, &blend,
+                            ULW_ALPHA);  // a failure is not reported
       ReleaseDC(nullptr, screen);
     } else if (target) {
       BitBlt(target, 0, 0, canvas_.width(), canvas_.height(), canvas_.dc(), 0, 0, SRCCOPY);
