@@ -190,6 +190,55 @@ TEST(KxWindowTest, HitTestMessageGoesThroughTheView) {
   EXPECT_EQ(hit(150, 50), HTCAPTION) << "the background";
 }
 
+TEST(KxWindowTest, GeometryIsInclusiveAndCentringKeepsTheSize) {
+  LiveWindow w;
+  ASSERT_TRUE(w.show());
+  KxWindow* window = w.view.window();
+  window->setGeometry({50, 60, 349, 259});
+  RECT r = {};
+  GetWindowRect(w.handle(), &r);
+  EXPECT_EQ(r.left, 50);
+  EXPECT_EQ(r.top, 60);
+  EXPECT_EQ(r.right - r.left, 300) << "right and bottom are inclusive";
+  EXPECT_EQ(r.bottom - r.top, 200);
+  ASSERT_TRUE(pumpUntil([&] { return w.canvas()->width() == 300; })) << "the canvas follows";
+  window->center();
+  RECT work = {};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  GetWindowRect(w.handle(), &r);
+  EXPECT_EQ(r.left, work.left + (work.right - work.left - 300) / 2);
+  EXPECT_EQ(r.top, work.top + (work.bottom - work.top - 200) / 2);
+  EXPECT_EQ(r.right - r.left, 300);
+  window->setTitle(L"Zelo window test");
+  wchar_t title[64] = {};
+  GetWindowTextW(w.handle(), title, 64);
+  EXPECT_STREQ(title, L"Zelo window test");
+}
+
+TEST(KxWindowTest, MaximisedWindowCoversTheWorkAreaAndIsAllClient) {
+  LiveWindow w;
+  ASSERT_TRUE(w.show());
+  w.borders = {4, 4, 4, 4};
+  ShowWindow(w.handle(), SW_MAXIMIZE);
+  ASSERT_TRUE(pumpUntil([&] { return IsZoomed(w.handle()) != 0; }));
+  RECT work = {}, r = {};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  ASSERT_TRUE(pumpUntil([&] {
+    GetWindowRect(w.handle(), &r);
+    return r.left == work.left - 2 && r.right == work.right + 2;
+  }));
+  EXPECT_EQ(r.top, work.top - 2);
+  EXPECT_EQ(r.bottom, work.bottom + 2);
+  // The corner would be a resize border; maximised it is client, and the stand-in frame
+  // window makes its background caption.
+  EXPECT_EQ(SendMessageW(w.handle(), WM_NCHITTEST, 0, MAKELPARAM(r.left + 1, r.top + 1)),
+            HTCAPTION);
+  ShowWindow(w.handle(), SW_RESTORE);
+  ASSERT_TRUE(pumpUntil([&] { return !IsZoomed(w.handle()); }));
+  EXPECT_EQ(SendMessageW(w.handle(), WM_NCHITTEST, 0, MAKELPARAM(100 + 1, 100 + 1)),
+            HTTOPLEFT);
+}
+
 TEST(KxWindowTest, MinimiseAndRestoreKeepTheContents) {
   LiveWindow w;
   ASSERT_TRUE(w.show());
