@@ -353,6 +353,22 @@ TEST(KxWindowTest, WheelArrivesInClientCoordinates) {
   EXPECT_DOUBLE_EQ(deltas[0], -120);
 }
 
+TEST(KxWindowTest, ObjectRequestsGoToTheAccessibilityHook) {
+  LiveWindow w;
+  ASSERT_TRUE(w.show());
+  EXPECT_EQ(SendMessageW(w.handle(), WM_GETOBJECT, 0, OBJID_CLIENT), 0) << "no hook: the default";
+  HWND asked = nullptr;
+  KxWindowAdapter::setObjectHook([&](HWND window, WPARAM, LPARAM, LRESULT* result) {
+    asked = window;
+    *result = 77;
+    return true;
+  });
+  const LRESULT answer = SendMessageW(w.handle(), WM_GETOBJECT, 0, OBJID_CLIENT);
+  KxWindowAdapter::setObjectHook(nullptr);
+  EXPECT_EQ(answer, 77);
+  EXPECT_EQ(asked, w.handle());
+}
+
 namespace {
 
 struct Tracked : KxPostedData {
