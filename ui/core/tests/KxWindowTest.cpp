@@ -113,6 +113,23 @@ TEST(KxWindowTest, ClickReachesTheItemAtItsCoordinates) {
   EXPECT_EQ(w.view.window()->adapter()->lastMouseEvent()->windowPos.x, 35);
 }
 
+// A handler may end its window while the adapter's router is still sending the press: the
+// router and the canvas stay until the host window goes by deferred deletion (run under the
+// heap check as well).
+TEST(KxWindowTest, PressThatDeletesTheWindowEndsItSafely) {
+  LiveWindow w;
+  ASSERT_TRUE(w.show());
+  HWND native = w.handle();
+  w.presses->onPress = [&w] { w.view.setWindow(nullptr); };
+  ASSERT_TRUE(w.pointAt(35, 27));
+  input::mouse(MOUSEEVENTF_LEFTDOWN);
+  input::mouse(MOUSEEVENTF_LEFTUP);
+  ASSERT_TRUE(pumpUntil([&] { return !w.presses->presses.empty(); }));
+  EXPECT_FALSE(IsWindow(native));
+  EXPECT_EQ(w.view.window(), nullptr);
+  pumpUntil([] { return false; }, 60);  // the deferred deletion of the host runs
+}
+
 TEST(KxWindowTest, PressOnTheBackgroundDragsTheWindow) {
   LiveWindow w;
   ASSERT_TRUE(w.show());

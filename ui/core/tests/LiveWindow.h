@@ -17,6 +17,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,10 +29,13 @@ class PressRecorder : public KxItemEventHandler {
     if (auto* down = kxCast<KxMouseDownEvent>(event)) {
       presses.push_back(down->itemPos);
       event->accept();
+      if (onPress) onPress();  // may delete anything, the window included
+      return;
     }
     if (kxCast<KxMouseUpEvent>(event)) event->accept();
   }
   std::vector<KxPoint> presses;
+  std::function<void()> onPress;
 };
 
 // A real layered window of 200 x 100 at (100, 100) showing a half-transparent blue background

@@ -42,13 +42,14 @@ void KxWindowAdapter::attach(HWND window, KxGraphicsView* view, KxGraphicsItem* 
   readLayered();
 }
 
+// NOTE: a handler may end the window while the router or the canvas is on the stack (a press
+// that closes it, a paint that deletes the view), so both stay until the adapter goes with
+// its host window, by deferred deletion.
 void KxWindowAdapter::detach() {
   attached_ = 0;
   window_ = nullptr;
   view_.reset();
   frameWindow_.reset();
-  router_.reset();
-  canvas_.resize(0, 0);
 }
 
 KxGraphicsView* KxWindowAdapter::view() const { return view_.as<KxGraphicsView>(); }

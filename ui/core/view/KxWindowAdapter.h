@@ -32,7 +32,7 @@ class KxWindowAdapter : public KxRttiObject {
 
   // Serves window for view; frameWindow is the item window events are about.
   void attach(HWND window, KxGraphicsView* view, KxGraphicsItem* frameWindow);
-  // Stops serving; the canvas is dropped.
+  // Stops serving: messages get the answers for a window without a view.
   void detach();
   bool isAttached() const { return attached_ != 0; }
   HWND window() const { return window_; }
