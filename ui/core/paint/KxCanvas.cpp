@@ -3,6 +3,8 @@
 #include "ui/core/platform/KxGdiplus.h"
 #include "ui/core/platform/KxRenderQuality.h"
 
+#include <algorithm>
+
 using namespace kxgdi;
 
 KxCanvas::KxCanvas() { dc_ = CreateCompatibleDC(nullptr); }
@@ -98,6 +100,25 @@ void KxCanvas::end() {
   if (graphics_) GdipFlush(graphics_, FlushIntentionSync);
   if (previous_) SelectObject(dc_, previous_);
   previous_ = nullptr;
+}
+
+void KxCanvas::clearArea(const KxRect& rect) {
+  if (isLayer() || !bits_) return;
+  flush();  // drawing still queued in GDI+ must not land on the cleared pixels afterwards
+  const bool whole = rect.left == 0 && rect.top == 0 && rect.right == -1 && rect.bottom == -1;
+  const int left = whole ? 0 : std::max(rect.left, 0);
+  const int top = whole ? 0 : std::max(rect.top, 0);
+  const int right = whole ? width_ - 1 : std::min(rect.right, width_ - 1);
+  const int bottom = whole ? height_ - 1 : std::min(rect.bottom, height_ - 1);
+  if (right < left || bottom < top) return;
+  for (int y = top; y <= bottom; ++y) {
+    uint32_t* row = bits_ + (height_ - 1 - y) * width_;  // bottom-up rows
+    std::fill(row + left, row + right + 1, 0u);
+  }
+}
+
+void KxCanvas::flush() {
+  if (graphics_) GdipFlush(graphics_, FlushIntentionSync);
 }
 
 uint32_t KxCanvas::pixel(int x, int y) const {

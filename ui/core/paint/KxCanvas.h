@@ -51,6 +51,14 @@ class KxCanvas {
   // The layer's bitmap; null for a window canvas.
   Gdiplus::GpBitmap* layerBitmap() const { return layer_; }
 
+  // Window canvas: makes the area (inclusive; (0, 0, -1, -1) the whole canvas) fully
+  // transparent by writing the buffer's pixels, whatever transform and clip a painter left on
+  // the graphics object. Nothing before the buffer exists.
+  void clearArea(const KxRect& rect);
+  // Finishes GDI+'s pending drawing, so that the buffer's pixels are complete (before the
+  // buffer is pushed to the screen).
+  void flush();
+
   // The pixel at (x, y) as 0xAARRGGBB: premultiplied for a window canvas, straight for a
   // layer; 0 outside the canvas. Drawing is flushed first.
   uint32_t pixel(int x, int y) const;

@@ -71,5 +71,6 @@ void KxApplication::quit() { PostQuitMessage(0); }
 void KxApplication::registerWindow(HWND window) { windows_.insert(window); }
 
 void KxApplication::unregisterWindow(HWND window) {
-  if (windows_.erase(window) && windows_.empty()) PostQuitMessage(0);
+  if (windows_.erase(window) && windows_.empty() && KxMessageLoop::instance().isRunning())
+    PostQuitMessage(0);
 }

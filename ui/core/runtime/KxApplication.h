@@ -29,7 +29,8 @@ class KxApplication : public KxRttiObject {
   // Posts WM_QUIT with exit code 0.
   void quit();
 
-  // Called by the windows on WM_CREATE and WM_DESTROY; the last one gone ends the loop.
+  // Called by the windows on WM_CREATE and WM_DESTROY; the last one gone ends the loop while
+  // it runs (a quit posted after the loop would end the next exec at once).
   void registerWindow(HWND window);
   void unregisterWindow(HWND window);
   size_t windowCount() const { return windows_.size(); }

@@ -37,6 +37,11 @@ bool KxMessageLoop::filtered(MSG& msg) {
 }
 
 int KxMessageLoop::run() {
+  struct Depth {
+    int& depth;
+    explicit Depth(int& d) : depth(d) { ++depth; }
+    ~Depth() { --depth; }
+  } running(depth_);
   MSG msg;
   bool idle = true;
   int idleCount = 0;

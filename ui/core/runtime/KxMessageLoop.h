@@ -21,6 +21,8 @@ class KxMessageLoop {
 
   // Runs until WM_QUIT and returns its exit code.
   int run();
+  // Whether run is on the stack.
+  bool isRunning() const { return depth_ > 0; }
 
  private:
   bool runIdleHandlers(int count);
@@ -28,4 +30,5 @@ class KxMessageLoop {
 
   std::vector<Filter> filters_;
   std::vector<IdleHandler> idleHandlers_;
+  int depth_ = 0;
 };

@@ -74,6 +74,21 @@ TEST(KxApplication, ClosingTheLastWindowEndsTheLoopWithZero) {
   EXPECT_FALSE(IsWindow(first));
 }
 
+// The last window closed before exec used to post a quit that nobody took, and the next exec
+// with a window returned at once.
+TEST(KxApplication, LastWindowClosedOutsideTheLoopLeavesNoQuitBehind) {
+  KxApplication app;
+  HWND early = createWindow(registeringProc, L"KxAppTestWindow");
+  DestroyWindow(early);
+  ASSERT_EQ(app.windowCount(), 0u);
+  MSG msg;
+  EXPECT_FALSE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  HWND later = createWindow(registeringProc, L"KxAppTestWindow");
+  PostMessageW(later, WM_CLOSE, 0, 0);
+  EXPECT_EQ(app.exec(), 0);
+  EXPECT_FALSE(IsWindow(later)) << "exec ran until the window closed";
+}
+
 // A window whose messages no longer reach its code must not keep the teardown waiting.
 TEST(KxApplication, TeardownDestroysWindowsThatNeverUnregister) {
   HWND silent = nullptr;

@@ -91,6 +91,26 @@ TEST_F(KxPainterTest, ClearRectMakesItsAreaTransparent) {
   EXPECT_EQ(canvas_.pixel(20, 20), 0u);
 }
 
+// The window canvas persists between paints, and a paint may leave a transform and a clip on
+// it: clearing an invalidated area through them cleared the wrong pixels.
+TEST_F(KxPainterTest, ClearAreaIgnoresTheTransformAndClipAPaintLeft) {
+  {
+    KxPainter painter(&canvas_);
+    painter.fillRect({0, 0, 40, 30}, KxColor(200, 100, 50, 255));
+    painter.setTransform(KxTransform::fromTranslate(10, 10));
+    painter.setClipRect({0, 0, 3, 3});
+  }
+  canvas_.clearArea(KxRect{2, 3, 5, 6});
+  EXPECT_EQ(canvas_.pixel(2, 3), 0u);
+  EXPECT_EQ(canvas_.pixel(5, 6), 0u);
+  EXPECT_TRUE(pixelNear(canvas_.pixel(6, 6), 0xFFC86432));
+  EXPECT_TRUE(pixelNear(canvas_.pixel(12, 13), 0xFFC86432)) << "not moved by the transform";
+  canvas_.clearArea(KxRect{30, 20, 60, 60});
+  EXPECT_EQ(canvas_.pixel(39, 29), 0u) << "clipped to the canvas";
+  canvas_.clearArea(KxRect{0, 0, -1, -1});
+  EXPECT_EQ(canvas_.pixel(20, 10), 0u);
+}
+
 TEST_F(KxPainterTest, TransformAndClipApply) {
   KxPainter painter(&canvas_);
   painter.save();

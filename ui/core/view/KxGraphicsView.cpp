@@ -6,6 +6,7 @@
 #include "ui/core/runtime/KxDebugOutput.h"
 #include "ui/core/scene/KxGraphicsScene.h"
 #include "ui/core/geometry/KxIntRectMath.h"
+#include "ui/core/view/KxWindow.h"
 
 #include <string>
 
@@ -14,6 +15,7 @@ KX_IMPLEMENT_CLASS(KxGraphicsView, KxRttiObject)
 KxGraphicsView::KxGraphicsView(KxGraphicsScene* scene) { setScene(scene); }
 
 KxGraphicsView::~KxGraphicsView() {
+  setWindow(nullptr);
   setScene(nullptr);
   delete handler_;
 }
@@ -32,6 +34,31 @@ void KxGraphicsView::setHandler(KxViewEventHandler* handler) {
   if (handler == handler_) return;
   delete handler_;
   handler_ = handler;
+}
+
+void KxGraphicsView::setWindow(KxWindow* window) {
+  if (window == window_) return;
+  KxWindow* old = window_;
+  const bool owned = flags_ & OwnsWindow;
+  window_ = window;
+  flags_ &= ~OwnsWindow;
+  if (owned) delete old;
+}
+
+void KxGraphicsView::show(int command, const KxRect& rect) {
+  if (!window_) {
+    setWindow(new KxWindow(this));
+    flags_ |= OwnsWindow;
+  }
+  window_->show(command, rect);
+  if (!window_) return;
+  const KxSize client = window_->clientSize();
+  if (kxIsEmpty(sceneRect_)) setSceneRect({0, 0, double(client.width), double(client.height)});
+  if (kxIsEmpty(viewport_)) setViewport({0, 0, double(client.width), double(client.height)});
+}
+
+void KxGraphicsView::invalidateWindow(const KxRect& rect) {
+  if (window_) window_->invalidate(rect);
 }
 
 void KxGraphicsView::setSceneRect(const KxRectF& rect) {

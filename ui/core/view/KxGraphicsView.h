@@ -18,6 +18,8 @@
 // p * scale + scene rect origin. So a mouse position goes window -> view (mapWindowToView) ->
 // scene (mapToScene), and painting maps scene -> window (sceneToWindow) by exactly the inverse
 // of that road.
+class KxWindow;
+
 class KxGraphicsView : public KxAbstractView {
   KX_CLASS(KxGraphicsView)
 
@@ -40,7 +42,7 @@ class KxGraphicsView : public KxAbstractView {
   static constexpr int kMaxCollected = 49;
 
   explicit KxGraphicsView(KxGraphicsScene* scene = nullptr);
-  // Leaves the scene; deletes the handler.
+  // Leaves the scene; deletes the handler and a window it created.
   ~KxGraphicsView() override;
   KxGraphicsView(const KxGraphicsView&) = delete;
   KxGraphicsView& operator=(const KxGraphicsView&) = delete;
@@ -49,6 +51,13 @@ class KxGraphicsView : public KxAbstractView {
   // Leaves the old scene's view list and joins the new one's.
   void setScene(KxGraphicsScene* scene);
   KxViewEventHandler* handler() const override { return handler_; }
+  // The window showing the view; null until shown or set.
+  KxWindow* window() const { return window_; }
+  // A window the view created is deleted when replaced; a window set here is not owned.
+  void setWindow(KxWindow* window);
+  // Creates (and owns) a window when there is none and shows it (KxWindow::show); an empty
+  // scene rect and viewport become the client area.
+  void show(int command, const KxRect& rect);
   // Takes ownership; the old handler is deleted.
   void setHandler(KxViewEventHandler* handler);
 
@@ -94,7 +103,7 @@ class KxGraphicsView : public KxAbstractView {
  protected:
   // Repaints a window rectangle; (0, 0, -1, -1) means the whole window. Without a native
   // window there is nothing to repaint.
-  virtual void invalidateWindow(const KxRect& rect) {}
+  virtual void invalidateWindow(const KxRect& rect);
 
  private:
   void recomputeTransforms();
@@ -103,6 +112,7 @@ class KxGraphicsView : public KxAbstractView {
   uint32_t flags_ = ViewToSceneIdentity | WindowToViewIdentity;
   KxWeakRef scene_;
   KxViewEventHandler* handler_ = nullptr;
+  KxWindow* window_ = nullptr;
   KxRectF sceneRect_;
   KxRectF viewport_;
   KxTransform viewToScene_;

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ui/core/object/KxRttiObject.h"
+#include "ui/core/object/KxWeakRef.h"
+#include "ui/core/paint/KxCanvas.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+
+class KxGraphicsItem;
+class KxGraphicsView;
+class KxMouseEvent;
+class KxMouseMessageRouter;
+
+// Turns the messages of one native window into framework events for its view, and pushes
+// frames: the exposed area is painted into the window canvas (the persistent back buffer) and
+// the whole canvas goes to the screen, with per-pixel alpha for a layered window.
+class KxWindowAdapter : public KxRttiObject {
+  KX_CLASS(KxWindowAdapter)
+
+ public:
+  // Answers WM_GETOBJECT for a window; true when it did, with the result.
+  using ObjectHook = std::function<bool(HWND, WPARAM, LPARAM, LRESULT*)>;
+  static constexpr int kWorkAreaOverhang = 2;
+
+  KxWindowAdapter();
+  ~KxWindowAdapter() override;
+  KxWindowAdapter(const KxWindowAdapter&) = delete;
+  KxWindowAdapter& operator=(const KxWindowAdapter&) = delete;
+
+  // Serves window for view; frameWindow is the item window events are about.
+  void attach(HWND window, KxGraphicsView* view, KxGraphicsItem* frameWindow);
+  // Stops serving: messages get the answers for a window without a view.
+  void detach();
+  bool isAttached() const { return attached_ != 0; }
+  HWND window() const { return window_; }
+  KxGraphicsView* view() const;
+  KxCanvas& canvas() { return canvas_; }
+  bool isLayered() const { return layered_ != 0; }
+  // Reads the layered flag from the window's extended style.
+  void readLayered();
+
+  // The message table: sends message's event to the view. True when the message is handled
+  // (result set); false leaves it to the default window procedure.
+  bool handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+  // The frame push: paints the update rectangle (null: the whole window) through the view and
+  // pushes the canvas. dc may be null (a window DC is taken).
+  void paint(HDC dc, const RECT* update);
+  // Tells the view the window is being shown (shown: the show command) or hidden.
+  void sendShowEvent(KxRttiObject* window, int shown);
+
+  // A copy of the last mouse event sent, null before the first.
+  const KxMouseEvent* lastMouseEvent() const;
+
+  // The accessibility bridge answers WM_GETOBJECT through this hook.
+  static void setObjectHook(ObjectHook hook);
+
+ private:
+  bool handleWithoutView(UINT message, LRESULT* result);
+  bool handleWindow(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+  bool handleInput(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+  bool handleMouse(UINT message, WPARAM wParam, LPARAM lParam);
+  void resize(WPARAM kind, LPARAM clientSize);
+  LRESULT hitTest(LPARAM screenPoint);
+  void fillMinMaxInfo(MINMAXINFO* info);
+
+  HWND window_ = nullptr;
+  uint8_t attached_ = 0;
+  KxCanvas canvas_;
+  KxWeakRef frameWindow_;
+  KxWeakRef view_;
+  std::unique_ptr<KxMouseMessageRouter> router_;
+  uint8_t layered_ = 0;
+};
