@@ -4,6 +4,7 @@
 #include "ui/core/paint/KxFontFactory.h"
 #include "ui/core/paint/KxNinePatch.h"
 #include "ui/core/paint/KxRegion.h"
+#include "ui/core/paint/KxTextMeasurer.h"
 #include "ui/core/platform/KxGdiplus.h"
 #include "ui/core/platform/KxRenderQuality.h"
 #include "ui/core/resource/KxImage.h"
@@ -145,30 +146,9 @@ void KxPainter::drawText(const KxRectF& r, const KxString& text, const KxTextSty
   if (font) GdipDeleteFont(font);
 }
 
-KxRectF KxPainter::measureText(const KxString& text, const KxTextStyle& style) {
-  KxRectF result;
-  if (text.isEmpty()) return result;
-  HDC dc = CreateCompatibleDC(nullptr);
-  GpGraphics* graphics = nullptr;
-  if (!dc || GdipCreateFromHDC(dc, &graphics) != Ok) {
-    if (dc) DeleteDC(dc);
-    return result;
-  }
-  KxRenderQuality::instance().apply(graphics);
-  GpFont* font = kxCreateFont(style);
-  GpStringFormat* format = kxCreateStringFormat();
-  if (font && format) {
-    RectF layout(0, 0, 0, 0);
-    RectF bounds;
-    if (GdipMeasureString(graphics, text.constData(), text.length(), font, &layout, format,
-                          &bounds, nullptr, nullptr) == Ok)
-      result = KxRectF{bounds.X, bounds.Y, bounds.Width, bounds.Height};
-  }
-  if (format) GdipDeleteStringFormat(format);
-  if (font) GdipDeleteFont(font);
-  GdipDeleteGraphics(graphics);
-  DeleteDC(dc);
-  return result;
+KxRectF KxPainter::measureText(const KxString& text, const KxTextStyle& style,
+                               double maxWidth) {
+  return KxTextMeasurer::instance().measure(text.constData(), text.length(), style, maxWidth);
 }
 
 void KxPainter::clearRect(const KxRect& r) {

@@ -55,9 +55,10 @@ class KxPainter {
   // An opaque colour is drawn with alpha 254 (GDI+ keeps anti-aliased text edges only below
   // full opacity). A missing family falls back to the generic sans-serif family.
   void drawText(const KxRectF& rect, const KxString& text, const KxTextStyle& style);
-  // The bounding rectangle of text laid out without bounds at (0, 0), with the same font
-  // (fallback included) and string format as drawText.
-  static KxRectF measureText(const KxString& text, const KxTextStyle& style);
+  // The bounding rectangle of text laid out at (0, 0), with the same font (fallback included)
+  // and string format as drawText: without bounds, or wrapped at maxWidth when it is positive.
+  static KxRectF measureText(const KxString& text, const KxTextStyle& style,
+                             double maxWidth = 0);
 
   // Makes the area fully transparent; the whole-window marker (0, 0, -1, -1) clears the whole
   // canvas.

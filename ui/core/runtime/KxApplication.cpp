@@ -1,6 +1,7 @@
 #include "ui/core/runtime/KxApplication.h"
 
 #include "ui/core/object/KxWeakRefTable.h"
+#include "ui/core/paint/KxTextMeasurer.h"
 #include "ui/core/resource/KxAssignLib.h"
 #include "ui/core/resource/KxImageCache.h"
 #include "ui/core/runtime/KxDeferredDelete.h"
@@ -49,6 +50,7 @@ KxApplication::~KxApplication() {
   KxDeferredDelete::instance().flush();
   KxMessageLoop::instance().clear();
   KxImageCache::emptyImageCache();  // no image may outlive GDI+
+  KxTextMeasurer::release();        // nor a font or graphics object
   if (gdiplusToken_) Gdiplus::GdiplusShutdown(gdiplusToken_);
   KxAssignLib::releaseAliases();
   KxApplication* self = this;

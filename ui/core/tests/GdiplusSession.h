@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/core/paint/KxTextMeasurer.h"
 #include "ui/core/resource/KxImageCache.h"
 
 #include <windows.h>
@@ -9,7 +10,7 @@
 #include <gtest/gtest.h>
 
 // GDI+ for one test suite, started and shut down the way the application does it: the image
-// cache is emptied before GDI+ goes.
+// cache and the measuring context are emptied before GDI+ goes.
 class GdiplusTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -18,6 +19,7 @@ class GdiplusTest : public ::testing::Test {
   }
   static void TearDownTestSuite() {
     KxImageCache::emptyImageCache();
+    KxTextMeasurer::release();
     Gdiplus::GdiplusShutdown(token_);
   }
 

@@ -1,0 +1,94 @@
+#include "ui/core/paint/KxTextMeasurer.h"
+
+#include "ui/core/paint/KxFontFactory.h"
+#include "ui/core/platform/KxGdiplus.h"
+#include "ui/core/platform/KxRenderQuality.h"
+
+#include <utility>
+
+using namespace kxgdi;
+
+namespace {
+
+KxTextMeasurer* g_measurer = nullptr;
+
+}  // namespace
+
+KxTextMeasurer& KxTextMeasurer::instance() {
+  if (!g_measurer) g_measurer = new KxTextMeasurer;
+  return *g_measurer;
+}
+
+void KxTextMeasurer::release() {
+  if (g_measurer) g_measurer->clear();
+}
+
+void KxTextMeasurer::clear() {
+  for (int i = 0; i < used_; ++i) {
+    GdipDeleteFont(fonts_[i].font);
+    fonts_[i] = CachedFont();
+  }
+  used_ = 0;
+  if (format_) GdipDeleteStringFormat(format_);
+  if (graphics_) GdipDeleteGraphics(graphics_);
+  if (dc_) DeleteDC(static_cast<HDC>(dc_));
+  format_ = nullptr;
+  graphics_ = nullptr;
+  dc_ = nullptr;
+}
+
+bool KxTextMeasurer::ready() {
+  if (graphics_ && format_) return true;
+  clear();
+  HDC dc = CreateCompatibleDC(nullptr);
+  if (!dc) return false;
+  dc_ = dc;
+  if (GdipCreateFromHDC(dc, &graphics_) != Ok) {
+    graphics_ = nullptr;
+    clear();
+    return false;
+  }
+  KxRenderQuality::instance().apply(graphics_);
+  format_ = kxCreateStringFormat();
+  if (!format_) {
+    clear();
+    return false;
+  }
+  return true;
+}
+
+GpFont* KxTextMeasurer::fontFor(const KxTextStyle& style) {
+  for (int i = 0; i < used_; ++i) {
+    CachedFont& entry = fonts_[i];
+    if (entry.style == style.style && entry.size == style.size && entry.family == style.family) {
+      for (int j = i; j > 0; --j) std::swap(fonts_[j], fonts_[j - 1]);
+      return fonts_[0].font;
+    }
+  }
+  GpFont* font = kxCreateFont(style);
+  if (!font) return nullptr;
+  ++created_;
+  if (used_ == kFontCacheSize) {
+    GdipDeleteFont(fonts_[used_ - 1].font);
+    --used_;
+  }
+  for (int j = used_; j > 0; --j) fonts_[j] = std::move(fonts_[j - 1]);
+  fonts_[0] = CachedFont{style.family, style.style, style.size, font};
+  ++used_;
+  return font;
+}
+
+KxRectF KxTextMeasurer::measure(const wchar_t* text, int count, const KxTextStyle& style,
+                                double maxWidth) {
+  KxRectF result;
+  if (!text || count <= 0 || !ready()) return result;
+  GpFont* font = fontFor(style);
+  if (!font) return result;
+  const REAL width = maxWidth > 0 ? static_cast<REAL>(maxWidth) : 0;
+  RectF layout(0, 0, width, 0);
+  RectF bounds;
+  if (GdipMeasureString(graphics_, text, count, font, &layout, format_, &bounds, nullptr,
+                        nullptr) == Ok)
+    result = KxRectF{bounds.X, bounds.Y, bounds.Width, bounds.Height};
+  return result;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ui/core/geometry/KxGeometry.h"
+#include "ui/core/paint/KxTextStyle.h"
+
+namespace Gdiplus {
+class GpFont;
+class GpGraphics;
+class GpStringFormat;
+}  // namespace Gdiplus
+
+// Text measurement on one long-lived context: a memory DC with its graphics object and string
+// format, and the fonts of the last few styles measured. Caret placement and hit tests measure
+// a prefix per unit, so making a DC, a graphics object and a font for each measurement would
+// dominate an edit's keystroke. Process-wide, UI thread only.
+class KxTextMeasurer {
+ public:
+  static constexpr int kFontCacheSize = 8;
+
+  static KxTextMeasurer& instance();
+  // Frees every GDI+ object of the context; the next measurement makes them again. The
+  // application calls it before GDI+ shuts down.
+  static void release();
+
+  // The bounding rectangle GDI+ reports for count units of text laid out at (0, 0) in the
+  // style's font (with the sans-serif fallback of drawing) and the drawing string format.
+  // maxWidth > 0 bounds the layout width, so the text wraps at that width; otherwise the
+  // layout is unbounded. An empty text or a failure gives the empty rectangle.
+  KxRectF measure(const wchar_t* text, int count, const KxTextStyle& style,
+                  double maxWidth = 0);
+
+  // How many fonts are cached now, and how many were created since start (for tests).
+  int cachedFonts() const { return used_; }
+  int fontsCreated() const { return created_; }
+
+ private:
+  struct CachedFont {
+    KxString family;
+    int style = 0;
+    double size = 0;
+    Gdiplus::GpFont* font = nullptr;
+  };
+
+  KxTextMeasurer() = default;
+  bool ready();
+  // The cached font of style, most recently used first; makes one, dropping the least
+  // recently used, when it is not there.
+  Gdiplus::GpFont* fontFor(const KxTextStyle& style);
+  void clear();
+
+  void* dc_ = nullptr;
+  Gdiplus::GpGraphics* graphics_ = nullptr;
+  Gdiplus::GpStringFormat* format_ = nullptr;
+  CachedFont fonts_[kFontCacheSize];
+  int used_ = 0;
+  int created_ = 0;
+};
