@@ -1,0 +1,3 @@
+#include "ui/widgets/text/KxTextFormat.h"
+
+KX_IMPLEMENT_CLASS(KxTextFormat, KxRttiObject)
