@@ -169,3 +169,26 @@ TEST(KxTextDocument, RunsFollowInsertionsAndRemovals) {
   EXPECT_EQ(textOf(document), L"axb");
   EXPECT_EQ(document.runs().count(), 1);
 }
+
+// Backspace and Delete once took one unit and left half a surrogate pair behind.
+TEST(KxTextDocument, SurrogatePairIsRemovedWhole) {
+  const wchar_t text[] = {L'a', 0xD83D, 0xDE00, L'b', 0};
+  const struct {
+    const char* key;
+    int removeAt;
+    int removed;
+  } rows[] = {{"delete at 1", 1, 2}, {"backspace at 3", -3, 2}, {"delete at 3", 3, 1}};
+  for (const auto& row : rows) {
+    KxTextDocument document;
+    document.appendText(text);
+    const int at = row.removeAt >= 0 ? row.removeAt : document.previousCharStart(-row.removeAt);
+    EXPECT_EQ(document.removeCharacter(at), row.removed) << row.key;
+    EXPECT_EQ(document.length(), 4 - row.removed) << row.key;
+  }
+  KxTextDocument document;
+  document.appendText(text);
+  EXPECT_EQ(document.previousCharStart(3), 1);
+  EXPECT_EQ(document.nextCharEnd(1), 3);
+  EXPECT_EQ(document.previousCharStart(2), 1) << "from inside a pair to its start";
+  EXPECT_EQ(document.removeCharacter(4), 0);
+}

@@ -118,6 +118,11 @@ bool KxTextDocument::removeChar(int index) {
                        [&](auto* v) { return v->validateRemove(unit, index); });
 }
 
+int KxTextDocument::removeCharacter(int position) {
+  if (position < 0 || position >= length()) return 0;
+  return removeRange(position, nextCharEnd(position));
+}
+
 int KxTextDocument::removeRange(int from, int to) {
   from = std::max(from, 0);
   to = std::min(to, length());

@@ -45,6 +45,9 @@ class KxTextDocument : public KxRttiObject {
   int insertText(const KxString& text, int position = -1);
   // The unit at index, validated as insertChar does; false also for an index outside the text.
   bool removeChar(int index);
+  // The whole character starting at position (both units of a surrogate pair), last unit
+  // first; how many units were removed.
+  int removeCharacter(int position);
   // The units of [from, to), last first; how many were removed.
   int removeRange(int from, int to);
   // Every unit leaves through removeChar, last first, then the text is emptied whatever the
