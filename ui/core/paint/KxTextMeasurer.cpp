@@ -1,26 +1,27 @@
 #include "ui/core/paint/KxTextMeasurer.h"
 
+#include "ui/core/object/KxSingleton.h"
 #include "ui/core/paint/KxFontFactory.h"
 #include "ui/core/platform/KxGdiplus.h"
 #include "ui/core/platform/KxRenderQuality.h"
 
+#include <atomic>
 #include <utility>
 
 using namespace kxgdi;
 
 namespace {
 
-KxTextMeasurer* g_measurer = nullptr;
+std::atomic<KxTextMeasurer*> g_measurer{nullptr};
 
 }  // namespace
 
 KxTextMeasurer& KxTextMeasurer::instance() {
-  if (!g_measurer) g_measurer = new KxTextMeasurer;
-  return *g_measurer;
+  return *kxPublishOnce(g_measurer);
 }
 
 void KxTextMeasurer::release() {
-  if (g_measurer) g_measurer->clear();
+  if (KxTextMeasurer* measurer = g_measurer.load()) measurer->clear();
 }
 
 void KxTextMeasurer::clear() {

@@ -17,6 +17,10 @@ class KxTextMeasurer {
  public:
   static constexpr int kFontCacheSize = 8;
 
+  // Made through instance() only.
+  KxTextMeasurer() = default;
+  KxTextMeasurer(const KxTextMeasurer&) = delete;
+  KxTextMeasurer& operator=(const KxTextMeasurer&) = delete;
   static KxTextMeasurer& instance();
   // Frees every GDI+ object of the context; the next measurement makes them again. The
   // application calls it before GDI+ shuts down.
@@ -41,7 +45,6 @@ class KxTextMeasurer {
     Gdiplus::GpFont* font = nullptr;
   };
 
-  KxTextMeasurer() = default;
   bool ready();
   // The cached font of style, most recently used first; makes one, dropping the least
   // recently used, when it is not there.

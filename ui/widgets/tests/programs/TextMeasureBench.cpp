@@ -1,0 +1,89 @@
+// The caret walk of a full installer path field: every prefix of a 120-unit path measured once,
+// as hit tests and caret placement do, through the char format's shared measuring context,
+// against the same walk with a DC, a graphics object and a font made for every measurement.
+// Prints both figures and the ratio tools/bench collects.
+#include "ui/core/paint/KxFontFactory.h"
+#include "ui/core/paint/KxTextMeasurer.h"
+#include "ui/core/platform/KxGdiplus.h"
+#include "ui/core/platform/KxRenderQuality.h"
+#include "ui/widgets/text/KxCharFormat.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+using namespace kxgdi;
+
+namespace {
+
+constexpr int kRepeats = 5;
+
+volatile double g_sink;
+
+double nowMs() {
+  static LARGE_INTEGER frequency = [] {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return f;
+  }();
+  LARGE_INTEGER counter;
+  QueryPerformanceCounter(&counter);
+  return counter.QuadPart * 1000.0 / frequency.QuadPart;
+}
+
+// Best of a few runs: the machine is shared, the fastest run is the least disturbed one.
+template <typename Fn>
+double bestMs(Fn fn) {
+  double best = 1e300;
+  for (int i = 0; i < kRepeats; ++i) {
+    const double start = nowMs();
+    fn();
+    best = std::min(best, nowMs() - start);
+  }
+  return best;
+}
+
+double freshWidth(const wchar_t* text, int count, const KxTextStyle& style) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  GpGraphics* graphics = nullptr;
+  GdipCreateFromHDC(dc, &graphics);
+  KxRenderQuality::instance().apply(graphics);
+  GpFont* font = kxCreateFont(style);
+  GpStringFormat* format = kxCreateStringFormat();
+  RectF layout(0, 0, 0, 0);
+  RectF bounds;
+  GdipMeasureString(graphics, text, count, font, &layout, format, &bounds, nullptr, nullptr);
+  GdipDeleteStringFormat(format);
+  GdipDeleteFont(font);
+  GdipDeleteGraphics(graphics);
+  DeleteDC(dc);
+  return bounds.Width;
+}
+
+}  // namespace
+
+int wmain() {
+  GdiplusStartupInput input;
+  ULONG_PTR token = 0;
+  if (GdiplusStartup(&token, &input, nullptr) != Ok) return 1;
+  std::wstring path = L"C:\\Program Files\\OrviZelo\\";
+  while (path.size() < 120) path += L"folder\\";
+  path.resize(120);
+  {
+    KxCharFormat format;
+    const KxTextStyle style = format.textStyle();
+    const int n = static_cast<int>(path.size());
+    const double shared = bestMs([&] {
+      for (int i = 1; i <= n; ++i) g_sink = format.measureChars(path.c_str(), i).width;
+    });
+    const double fresh = bestMs([&] {
+      for (int i = 1; i <= n; ++i) g_sink = freshWidth(path.c_str(), i, style);
+    });
+    printf("caret walk of a 120-unit path, shared measuring context: %.3f ms\n", shared);
+    printf("the same walk with a fresh DC, graphics object and font each: %.3f ms\n", fresh);
+    printf("RATIO prefix-walk-shared-vs-fresh %.3f\n", shared / fresh);
+  }
+  KxTextMeasurer::release();
+  GdiplusShutdown(token);
+  return 0;
+}
