@@ -66,3 +66,15 @@ TEST(KxEditEventListener, EditOutsideAnySceneHearsNothingAndNothingBreaks) {
   EXPECT_TRUE(document.insertChar(L'a'));
   EXPECT_TRUE(document.removeChar(0));
 }
+
+TEST(KxEditEventListener, CharacterReplacingATwoUnitSelectionIsTwoRemovesThenOneInsert) {
+  ListenedDocument doc;
+  doc.document.appendText(L"abc");
+  doc.heard.clear();
+  doc.document.anchorCursor()->setPosition(0);
+  doc.document.positionCursor()->setPosition(2);
+  EXPECT_EQ(doc.document.removeSelection(), 2);
+  EXPECT_TRUE(doc.document.insertChar(L'x', doc.document.positionCursor()->position()));
+  EXPECT_EQ(textOf(doc.document), L"xc");
+  EXPECT_EQ(doc.heard, (std::vector<std::string>{"-b", "-a", "+x"}));
+}

@@ -78,3 +78,18 @@ TEST(KxNumWidthDocValidater, SurrogatePairEntersWholeOrNotAtAll) {
   EXPECT_EQ(textOf(doc.document), L"a");
   EXPECT_EQ(doc.width->currentWidth(), 1);
 }
+
+// Typing over a full field once inserted before removing the selection, so the width
+// validator refused a character that would have fitted.
+TEST(KxNumWidthDocValidater, FullFieldSelectedAllTakesOneTypedCharacter) {
+  WidthDocument doc(4);
+  doc.document.appendText(L"abcd");
+  doc.document.positionCursor()->moveToEnd();
+  doc.document.anchorCursor()->moveToStart();
+  EXPECT_EQ(doc.document.removeSelection(), 4);
+  EXPECT_EQ(doc.document.positionCursor()->position(), 0);
+  EXPECT_EQ(doc.document.anchorCursor()->position(), 0);
+  EXPECT_TRUE(doc.document.insertChar(kCjk, doc.document.positionCursor()->position()));
+  EXPECT_EQ(textOf(doc.document), (std::wstring{kCjk}));
+  EXPECT_EQ(doc.width->currentWidth(), 2);
+}

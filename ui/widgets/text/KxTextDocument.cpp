@@ -199,6 +199,14 @@ int KxTextDocument::selectionEnd() const {
   return std::max(position_.position(), anchor_.position());
 }
 
+int KxTextDocument::removeSelection() {
+  const int start = selectionStart();
+  const int removed = removeRange(start, selectionEnd());
+  position_.setPosition(start);
+  anchor_.setPosition(start);
+  return removed;
+}
+
 void KxTextDocument::keepCursorsInText() {
   position_.setPosition(position_.position());
   anchor_.setPosition(anchor_.position());

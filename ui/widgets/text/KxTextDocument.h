@@ -82,6 +82,10 @@ class KxTextDocument : public KxRttiObject {
   bool hasSelection() const { return position_.position() != anchor_.position(); }
   int selectionStart() const;
   int selectionEnd() const;
+  // Removes the selection's units, last first, and puts both cursors at its start; how many
+  // units were removed. A typed character replacing a selection comes after this, so the
+  // selection's width is free again when the validators judge the new character.
+  int removeSelection();
 
  private:
   // Each enabled validator of the operation and phase, in order.
