@@ -50,6 +50,34 @@ TEST_F(KxFrameWindowTest, GeometryWithoutANativeWindowSizesTheLayersInsideTheSha
   EXPECT_EQ(rectText(window.popupLayer()->sceneBoundingRect()), rectText({5, 5, 362, 176}));
 }
 
+// Maximised, the window drops its shadow margin, rounded clip and border; restored, it has
+// them again.
+TEST_F(KxFrameWindowTest, MaximisingDropsTheShadowAndRestoringBringsItBack) {
+  KxFrameWindow window;
+  const struct {
+    const char* name;
+    int kind;
+    const char* content;
+    bool border, clipped;
+  } rows[] = {
+      {"maximised", KxResizeEvent::Maximized, "(0, 0, 800, 600)", false, false},
+      {"restored", KxResizeEvent::Restored, "(5, 5, 790, 590)", true, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    KxResizeEvent resize;
+    resize.kind = row.kind;
+    resize.clientWidth = 800;
+    resize.clientHeight = 600;
+    resize.windowRect = {0, 0, 799, 599};
+    KxEventDispatch::sendEvent(window.view(), &resize);
+    EXPECT_EQ(rectText(window.contentContainer()->sceneBoundingRect()), row.content);
+    EXPECT_EQ(window.border()->isVisible(), row.border);
+    EXPECT_EQ(window.contentContainer()->clipRegion() != nullptr, row.clipped);
+    EXPECT_EQ(window.windowRect().right, 799);
+  }
+}
+
 TEST_F(KxFrameWindowTest, AttributesAreBitsOfTheirOwn) {
   KxFrameWindow window;
   window.setAttribute(KxFrameWindow::Resizable);
