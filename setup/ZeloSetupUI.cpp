@@ -2,8 +2,15 @@
 
 #include "base/LogFile.h"
 #include "setup/SetupMessages.h"
+#include "setup/ZeloSetupControl.h"
+#include "setup/windows/SetupPathData.h"
+#include "setup/windows/ZeloCheckWindow.h"
+
+#include "ui/core/runtime/KxPostedData.h"
+#include "ui/core/view/KxWindow.h"
 
 #include <atomic>
+#include <memory>
 
 namespace {
 
@@ -31,9 +38,19 @@ bool ZeloSetupUI::post(HWND window, unsigned message, WPARAM wParam, LPARAM lPar
   return window && PostMessageW(window, message, wParam, lParam);
 }
 
-// NOTE: the check window and the wizard window are not built yet; the two operations that
-// would create them only log, and the messages reach whatever handles have been attached.
-void ZeloSetupUI::showCheckUI() {}
+// The check window frees itself once its native window is gone; the handle is only posted to,
+// and a post to a destroyed window fails without effect.
+void ZeloSetupUI::showCheckUI() {
+  auto* window = new ZeloCheckWindow;
+  window->setSetupUI(this);
+  window->setControl(control_);
+  window->setAttribute(KxFrameWindow::DeleteOnDestroy);
+  window->show(SW_SHOWNORMAL);
+  KxWindow* native = window->nativeWindow();
+  checkWindow_ = native ? native->handle() : nullptr;
+}
+
+// NOTE: the wizard window is not built yet; showing it only logs.
 
 void ZeloSetupUI::showSetupMainUI(const std::wstring& path) {
   writeLog(L"ZeloSetupUI::showSetupMainUI, setup path is %s", path.c_str());
@@ -65,8 +82,9 @@ void ZeloSetupUI::onShowProgress(unsigned index, unsigned count) {
 
 void ZeloSetupUI::onPrepareShowMainUI(const std::wstring& path) {
   writeLog(L"ZeloSetupUI::onPrepareShowMainUI, post message MSG_SHOW_MAIN_UI to main window.");
-  auto* copy = new std::wstring(path);  // the check window deletes it
-  if (!post(checkWindow_, MSG_SHOW_MAIN_UI, reinterpret_cast<WPARAM>(copy))) delete copy;
+  // Posted data: the check window takes it, or its destruction frees it when it is gone first.
+  if (checkWindow_)
+    kxPostData(checkWindow_, MSG_SHOW_MAIN_UI, 0, std::make_unique<SetupPathData>(path));
 }
 
 void ZeloSetupUI::onDecompressFinish() {

@@ -28,6 +28,7 @@ class ZeloSetupUI : public ISetupUI {
   void setCheckWindowHandle(HWND window) { checkWindow_ = window; }
   void setMainWindowHandle(HWND window) { mainWindow_ = window; }
   ZeloSetupControl* control() const { return control_; }
+  HWND checkWindowHandle() const { return checkWindow_; }
 
  private:
   ZeloSetupUI() = default;

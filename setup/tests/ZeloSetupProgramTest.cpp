@@ -10,6 +10,9 @@
 #include "testing/TestSupport.h"
 
 #include <shlobj.h>
+#include <windows.h>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,38 @@ namespace {
 
 std::wstring setupLog() {
   return appDataFolder() + L"\\tarsel\\OrviZelo\\setup\\setupV2.log";
+}
+
+// The check window of another process, by its class and title; null until it shows.
+HWND findCheckWindow() {
+  HWND window = FindWindowW(L"DUI_HOST_WINDOW", L"OrviZelo 安装");
+  return window && IsWindowVisible(window) ? window : nullptr;
+}
+
+// Waits for a visible reaction of another process, up to timeoutMs.
+bool waitFor(const std::function<bool()>& done, DWORD timeoutMs = 20000) {
+  const DWORD start = GetTickCount();
+  while (!done()) {
+    if (GetTickCount() - start > timeoutMs) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+  }
+  return true;
+}
+
+// A real click at the screen point (x, y), through the system's input queue.
+void clickAt(int x, int y) {
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  INPUT in[4] = {};
+  for (int i = 0; i < 4; ++i) in[i].type = INPUT_MOUSE;
+  const int points[2][2] = {{x + 3, y + 3}, {x, y}};
+  for (int i = 0; i < 2; ++i) {
+    in[i].mi.dx = (points[i][0] * 65536 + width - 1) / width;
+    in[i].mi.dy = (points[i][1] * 65536 + height - 1) / height;
+    in[i].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  }
+  in[2].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  in[3].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(4, in, sizeof(INPUT));
 }
 
 std::wstring defaultFolder() {
@@ -187,4 +222,37 @@ TEST_F(ZeloSetupProgram, OptionInCapitalsIsNotRecognised) {
   EXPECT_EQ(run(L"-SILENCE " + D(L"Capitals")), 0);
   EXPECT_TRUE(tail.contains(L"ZeloSetupControl::startSetup, install model is 0."));
   EXPECT_FALSE(pathExists(dir_.path() + L"\\Capitals"));
+}
+
+// Started as a person would start it while another installer runs: the check window shows,
+// centred, turns into the running notice, and a real click on its close button ends the
+// installer with exit code 0 and nothing installed.
+TEST_F(ZeloSetupProgram, InteractiveRunShowsTheCheckWindowAndItsCloseButtonEndsIt) {
+  HelperProcess other;
+  ASSERT_TRUE(other.start(zelotest::helperProgram(),
+                          std::wstring(L"helper hold-mutex ") + product::kSetupMutex, true));
+  zelotest::LogTail tail(setupLog());
+  const bool folderBefore = pathExists(defaultFolder());
+  HelperProcess setup;
+  const std::wstring path = zelotest::binFolder() + L"\\ZeloSetup.exe";
+  ASSERT_TRUE(setup.start(path, L"ZeloSetup.exe", false));
+  HWND window = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (window = findCheckWindow()) != nullptr; }));
+  ASSERT_TRUE(waitFor([&] {
+    return tail.contains(
+        L"ZeloSetupUI::onShowSetupExist, post message MSG_SETUP_EXIST to check window.");
+  }));
+  RECT r = {}, work = {};
+  GetWindowRect(window, &r);
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  EXPECT_EQ(r.right - r.left, 372);
+  EXPECT_EQ(r.bottom - r.top, 186);
+  EXPECT_NEAR((r.left + r.right) / 2, (work.left + work.right) / 2, 1);
+  EXPECT_NEAR((r.top + r.bottom) / 2, (work.top + work.bottom) / 2, 1);
+  // The close button: 28 x 20 at the top right, inside the 5-pixel shadow.
+  clickAt(r.left + 339 + 14, r.top + 7 + 10);
+  EXPECT_EQ(setup.waitExit(20000), 0);
+  EXPECT_TRUE(tail.contains(L"Check result is CR_SetupExist"));
+  EXPECT_FALSE(tail.contains(L"Check result is CR_Success, and then prepare to decompress."));
+  EXPECT_EQ(pathExists(defaultFolder()), folderBefore);
 }

@@ -1,10 +1,14 @@
 #include "setup/ZeloSetupUI.h"
 
 #include "setup/SetupMessages.h"
+#include "setup/windows/SetupPathData.h"
 #include "testing/TestSupport.h"
+
+#include "ui/core/runtime/KxPostedData.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -104,10 +108,10 @@ TEST_F(ZeloSetupUITest, ShowMainUICarriesACopyOfThePathFromAnyThread) {
   ASSERT_EQ(g_received.size(), 1u);
   EXPECT_EQ(g_received[0].window, check_);
   EXPECT_EQ(g_received[0].message, static_cast<UINT>(MSG_SHOW_MAIN_UI));
-  auto* path = reinterpret_cast<std::wstring*>(g_received[0].wParam);
+  std::unique_ptr<KxPostedData> data = kxTakePostedData(g_received[0].lParam);
+  auto* path = static_cast<SetupPathData*>(data.get());
   ASSERT_NE(path, nullptr);
-  EXPECT_EQ(*path, L"C:\\Program Files\\tarsel\\OrviZelo");
-  delete path;  // the receiver owns it
+  EXPECT_EQ(path->path, L"C:\\Program Files\\tarsel\\OrviZelo");
 }
 
 TEST_F(ZeloSetupUITest, ShowSetupMainUILogsThePath) {

@@ -1,5 +1,7 @@
 // A process apart from the test, started by the tests to hold what a real second process would:
 //   hold-mutex NAME READY RELEASE        owns nothing, just keeps the named mutex open
+//   hold-mutex-for NAME MS               the same for MS milliseconds, without events (for
+//                                        screenshots of a second instance from a shell)
 //   hold-file PATH SHARE READY RELEASE   keeps PATH open with the given FILE_SHARE_* bits
 //   window CLASS READY RELEASE           keeps a top-level window of that class
 //   quitting-window CLASS READY RELEASE  the same, but quits when it receives WM_APP + 601
@@ -78,6 +80,13 @@ int wmain(int argc, wchar_t** argv) {
     if (!mutex) return 3;
     signal(argv[3]);
     waitRelease(argv[4]);
+    CloseHandle(mutex);
+    return 0;
+  }
+  if (mode == L"hold-mutex-for" && argc == 4) {
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, argv[2]);
+    if (!mutex) return 3;
+    Sleep(static_cast<DWORD>(_wtoi(argv[3])));
     CloseHandle(mutex);
     return 0;
   }

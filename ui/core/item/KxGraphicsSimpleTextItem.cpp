@@ -22,6 +22,11 @@ void KxGraphicsSimpleTextItem::setFontSize(double size) {
   measure();
 }
 
+void KxGraphicsSimpleTextItem::setFontStyle(int style) {
+  style_.style = style;
+  measure();
+}
+
 void KxGraphicsSimpleTextItem::setColor(const KxColor& color) {
   style_.color = color;
   update();

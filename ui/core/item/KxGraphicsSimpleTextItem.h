@@ -18,6 +18,8 @@ class KxGraphicsSimpleTextItem : public KxGraphicsItem {
   const KxTextStyle& textStyle() const { return style_; }
   void setFontFamily(const KxString& family);
   void setFontSize(double size);
+  // GDI+ font style bits: 1 bold, 2 italic, 4 underline.
+  void setFontStyle(int style);
   // Only repaints: the size does not depend on the colour.
   void setColor(const KxColor& color);
   void paint(KxPainter* painter, const KxStyleOption* option) override;

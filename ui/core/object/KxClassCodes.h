@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-// The class codes of every framework and window class, in one table so that no two classes
-// take the same code by accident. Event classes are not here: they take automatic codes.
+// The class codes of every framework class, in one table so that no two classes take the same
+// code by accident. Event classes are not here: they take automatic codes; nor are the
+// programs' windows, whose code lives with them.
 
 // A four-character code: the letters' bytes, the first one most significant ("ITEM" is
 // 0x4954454D).
@@ -77,9 +78,7 @@ constexpr uint32_t kxCode(const char (&letters)[N]) {
   X(KxTextLayoutEngine, "TLEE", KxRttiObject)                 \
   X(KxAbstractAnimation, "AANN", KxRttiObject)                \
   X(KxVariantAnimation, "VANN", KxAbstractAnimation)          \
-  X(KxPropertyAnimation, "PPAN", KxVariantAnimation)          \
-  X(ZeloCheckWindow, "ZCWW", KxFrameWindow)                   \
-  X(ZeloMainWindow, "ZCWW", KxFrameWindow)
+  X(KxPropertyAnimation, "PPAN", KxVariantAnimation)
 
 // KxClassCodes::KxGraphicsItem and so on: the code a class's record is built with.
 namespace KxClassCodes {

@@ -3,11 +3,14 @@
 #include "ui/core/platform/KxGdiplus.h"
 #include "ui/core/resource/KxImage.h"
 
+#include <vector>
+
 KX_IMPLEMENT_CLASS(KxCursor, KxRttiObject)
 
 namespace {
 
 KxCursor* g_current = nullptr;
+std::vector<KxCursor*> g_saved;
 
 HCURSOR iconFromPixmap(const KxPixmap& pixmap, int hotX, int hotY) {
   if (pixmap.isNull()) return nullptr;
@@ -88,3 +91,23 @@ void KxCursor::resetCurrent() {
   g_current = nullptr;
   if (old) old->release();
 }
+
+void KxCursor::saveCurrent() {
+  KxCursor* cursor = g_current;
+  if (cursor) {
+    cursor->retain();
+  } else {
+    cursor = new KxCursor(Arrow);
+  }
+  g_saved.push_back(cursor);
+}
+
+void KxCursor::restoreSaved() {
+  if (g_saved.empty()) return;
+  KxCursor* cursor = g_saved.back();
+  g_saved.pop_back();
+  apply(cursor);
+  cursor->release();
+}
+
+int KxCursor::savedCount() { return static_cast<int>(g_saved.size()); }

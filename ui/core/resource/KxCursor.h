@@ -51,6 +51,12 @@ class KxCursor : public KxRttiObject {
   static KxCursor* current();
   // Releases the current cursor record.
   static void resetCurrent();
+  // The cursor stack of hovered widgets that show their own shape: saving retains the current
+  // record (the arrow when none was applied) and pushes it; restoring pops the last one,
+  // applies it and releases it, and does nothing on an empty stack.
+  static void saveCurrent();
+  static void restoreSaved();
+  static int savedCount();
 
   // The system cursor a shape loads (shared, default size); the arrow for unknown shapes and
   // null for the pixmap shapes.

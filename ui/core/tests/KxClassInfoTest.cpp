@@ -27,12 +27,9 @@ TEST(KxClassCodes, TableHoldsEachCodeOnceAndBasesFirst) {
     }
     seen.insert(row.name);
     auto [it, fresh] = owners.emplace(row.code, row.name);
-    // The installer's two windows share their code on purpose.
-    if (!fresh) {
-      EXPECT_EQ(it->second + L"/" + row.name, L"ZeloCheckWindow/ZeloMainWindow");
-    }
+    EXPECT_TRUE(fresh) << "the code of " << row.name << " is taken";
   }
-  EXPECT_EQ(kxClassTableSize, 64);
+  EXPECT_EQ(kxClassTableSize, 62);
 }
 
 TEST(KxClassInfo, RecordsCarryNameBaseCodeAndSize) {

@@ -44,6 +44,10 @@ class KxGraphicsFrameItem : public KxGraphicsItem {
   void setDrawCentre(bool on);
   void setFillColor(const KxColor& color);
   void setFill(bool on);
+  // Off: a change of state shows and hides the slots without repainting the frame.
+  void setRepaintOnState(bool on) {
+    state_ = on ? state_ | RepaintOnStateBit : state_ & ~RepaintOnStateBit;
+  }
   // Bit n set: slot n fades instead of switching (initially only the hover slot).
   uint8_t animatedStates() const { return animatedStates_; }
   void setAnimatedStates(uint8_t mask) { animatedStates_ = mask; }

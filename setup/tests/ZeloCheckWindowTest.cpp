@@ -1,0 +1,149 @@
+// The installer's check window in this process: its element tree, its outcome messages, the
+// path it is handed, and real clicks on its buttons.
+#include "setup/windows/ZeloCheckWindow.h"
+
+#include "setup/SetupMessages.h"
+#include "setup/windows/SetupPathData.h"
+
+#include "ui/widgets/controls/KxPushButton.h"
+
+#include "ui/core/item/KxGraphicsSimpleTextItem.h"
+#include "ui/core/object/KxWeakRef.h"
+#include "ui/core/runtime/KxApplication.h"
+#include "ui/core/runtime/KxPostedData.h"
+#include "ui/core/tests/GdiplusSession.h"
+#include "ui/core/tests/LiveWindow.h"
+#include "ui/core/view/KxWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <cwchar>
+#include <string>
+
+namespace {
+
+KxGraphicsItem* find(KxGraphicsItem* item, const wchar_t* name) {
+  if (item->name() == KxString(name)) return item;
+  for (KxGraphicsItem* child : item->childItems())
+    if (KxGraphicsItem* found = find(child, name)) return found;
+  return nullptr;
+}
+
+class ZeloCheckWindowTest : public GdiplusTest {
+ protected:
+  // Shows a check window that deletes itself once closed.
+  ZeloCheckWindow* showWindow() {
+    auto* window = new ZeloCheckWindow;
+    window->setAttribute(KxFrameWindow::DeleteOnDestroy);
+    window->show(SW_SHOWNORMAL);
+    alive_ = KxWeakRef(window);
+    return window;
+  }
+  HWND handle(ZeloCheckWindow* window) { return window->nativeWindow()->handle(); }
+  bool waitUntilGone() {
+    return pumpUntil([&] { return alive_.isNull(); });
+  }
+  void TearDown() override {
+    if (auto* window = kxCast<ZeloCheckWindow>(alive_.get())) window->close();
+    EXPECT_TRUE(waitUntilGone());
+  }
+
+  KxApplication app_;
+  KxWeakRef alive_;
+};
+
+// Positions in the native window: the window item sits inside the 5-pixel shadow margin.
+TEST_F(ZeloCheckWindowTest, ElementsSitWhereTheirAnchorsPutThem) {
+  ZeloCheckWindow window;
+  EXPECT_EQ(window.name(), KxString(L"SetupCheckWindow"));
+  EXPECT_EQ(window.windowTitle(), KxString(L"OrviZelo 安装"));
+  EXPECT_EQ(window.windowIcon(), 102);
+  EXPECT_FALSE(window.testAttribute(KxFrameWindow::Resizable));
+  EXPECT_EQ(window.captionMode(), KxWidgetItem::Caption);
+  const struct {
+    const wchar_t* name;
+    double x, y, width, height;
+  } rows[] = {
+      {L"closeButton", 339, 7, 28, 20},
+      {L"checkImage", 49, 73, 44, 44},
+      {L"cancelButton", 283, 139, 74, 32},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.name, row.name + wcslen(row.name)));
+    KxGraphicsItem* item = find(window.fullContentLayer(), row.name);
+    ASSERT_NE(item, nullptr);
+    const KxRectF r = item->sceneBoundingRect();
+    EXPECT_DOUBLE_EQ(r.x, row.x);
+    EXPECT_DOUBLE_EQ(r.y, row.y);
+    EXPECT_DOUBLE_EQ(r.width, row.width);
+    EXPECT_DOUBLE_EQ(r.height, row.height);
+  }
+  const KxRectF label = window.statusLabel()->sceneBoundingRect();
+  EXPECT_DOUBLE_EQ(label.x, 116);
+  EXPECT_DOUBLE_EQ(label.y, 99);
+  EXPECT_EQ(window.statusLabel()->text(), KxString(L"正在检测安装环境，请稍等..."));
+  EXPECT_EQ(window.cancelButton()->textItem()->text(), KxString(L"取消"));
+}
+
+TEST_F(ZeloCheckWindowTest, OutcomeMessagesTurnItIntoTheirNotice) {
+  const struct {
+    const char* name;
+    UINT message;
+    const wchar_t* status;
+    const wchar_t* button;
+  } rows[] = {
+      {"damaged installer", MSG_SETUP_INVALID, L"你的OrviZelo安装程序存在风险，\n请到官网下载。",
+       L"确定"},
+      {"installer running", MSG_SETUP_EXIST, L"OrviZelo安装程序已经在运行。", L"确定"},
+      {"unused number", 1127, L"正在检测安装环境，请稍等...", L"取消"},
+      {"wizard message", MSG_ZELO_RUNNING, L"正在检测安装环境，请稍等...", L"取消"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ZeloCheckWindow* window = showWindow();
+    SendMessageW(handle(window), row.message, 0, 0);
+    EXPECT_EQ(window->statusLabel()->text(), KxString(row.status));
+    EXPECT_EQ(window->cancelButton()->textItem()->text(), KxString(row.button));
+    window->close();
+    EXPECT_TRUE(waitUntilGone());
+  }
+}
+
+TEST_F(ZeloCheckWindowTest, ShowMainUITakesThePathAndClosesTheWindow) {
+  ZeloCheckWindow* window = showWindow();
+  ASSERT_TRUE(kxPostData(handle(window), MSG_SHOW_MAIN_UI, 0,
+                         std::make_unique<SetupPathData>(L"D:\\OrviZelo")));
+  EXPECT_TRUE(waitUntilGone());
+  EXPECT_EQ(kxPostedDataInFlight(), 0u);
+}
+
+// The path of MSG_SHOW_MAIN_UI was freed only by the window that took it.
+TEST_F(ZeloCheckWindowTest, PathPostedToACheckWindowClosedFirstIsFreed) {
+  ZeloCheckWindow* window = showWindow();
+  ASSERT_TRUE(kxPostData(handle(window), MSG_SHOW_MAIN_UI, 0,
+                         std::make_unique<SetupPathData>(L"D:\\OrviZelo")));
+  window->close();
+  EXPECT_EQ(kxPostedDataInFlight(), 0u);
+  EXPECT_TRUE(waitUntilGone());
+}
+
+TEST_F(ZeloCheckWindowTest, ARealClickOnEitherButtonClosesIt) {
+  for (const wchar_t* name : {L"closeButton", L"cancelButton"}) {
+    SCOPED_TRACE(std::string(name, name + wcslen(name)));
+    ZeloCheckWindow* window = showWindow();
+    SendMessageW(handle(window), MSG_SETUP_EXIST, 0, 0);
+    ASSERT_TRUE(pumpUntil([&] { return IsWindowVisible(handle(window)); }));
+    const KxRectF r = find(window->fullContentLayer(), name)->sceneBoundingRect();
+    RECT frame = {};
+    GetWindowRect(handle(window), &frame);
+    const int x = frame.left + int(r.x + r.width / 2), y = frame.top + int(r.y + r.height / 2);
+    input::moveTo(x + 3, y + 3);
+    input::moveTo(x, y);
+    input::mouse(MOUSEEVENTF_LEFTDOWN);
+    input::mouse(MOUSEEVENTF_LEFTUP);
+    EXPECT_TRUE(waitUntilGone());
+  }
+}
+
+}  // namespace

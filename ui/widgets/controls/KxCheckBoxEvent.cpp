@@ -1,0 +1,3 @@
+#include "ui/widgets/controls/KxCheckBoxEvent.h"
+
+KX_IMPLEMENT_AUTO_CODE_CLASS(KxCheckBoxEvent, KxWidgetEvent)

@@ -1,0 +1,141 @@
+#include "ui/widgets/controls/KxPushButton.h"
+
+#include "ui/widgets/frame/KxGraphicsFrameItem.h"
+#include "ui/widgets/layout/KxAnchors.h"
+
+#include "ui/core/event/KxItemEventHandler.h"
+#include "ui/core/event/KxMouseEvents.h"
+#include "ui/core/item/KxGraphicsPixmapItem.h"
+#include "ui/core/item/KxGraphicsSimpleTextItem.h"
+#include "ui/core/resource/KxPixmap.h"
+
+KX_IMPLEMENT_CLASS(KxPushButton, KxWidgetItem)
+
+namespace {
+
+const char* const kSkin[] = {"kxgui:btn_4word_normal.png", "kxgui:btn_4word_hover.png",
+                             "kxgui:btn_4word_pushed.png"};
+
+}  // namespace
+
+KxPushButton::KxPushButton(KxGraphicsItem* parent) : KxWidgetItem(parent), content_(nullptr) {
+  setName(L"pushButton");
+  background()->setMargins({3, 3, 3, 3});
+  for (int slot = 0; slot < 3; ++slot) setStateImage(slot, KxPixmap(KxUrl(kSkin[slot])));
+  setStateImageAndSize(KxPixmap(KxUrl(kSkin[0])));
+  content_ = new KxGraphicsItem(this);
+  content_->setName(L"content");
+  KxAnchors::anchors(content_)->setFill(this);
+  anchorContent();
+  listenForPressedShift(static_cast<KxItemEventHandler*>(handler()));
+}
+
+void KxPushButton::listenForPressedShift(KxItemEventHandler* handler) {
+  handler->listen(KxMouseDownEvent::staticClassInfo(), [](KxGraphicsItem* item, KxEvent*) {
+    static_cast<KxPushButton*>(item)->shiftContent(true);
+  });
+  handler->listen(KxMouseUpEvent::staticClassInfo(), [](KxGraphicsItem* item, KxEvent*) {
+    static_cast<KxPushButton*>(item)->shiftContent(false);
+  });
+}
+
+void KxPushButton::setStateImage(int slot, const KxPixmap& image) {
+  background()->setStateImage(slot, image);
+}
+
+void KxPushButton::setStateImageAndSize(const KxPixmap& image) {
+  setStateImage(KxGraphicsFrameItem::NormalSlot, image);
+  setRect({0, 0, double(image.width()), double(image.height())});
+}
+
+void KxPushButton::setIcon(const KxPixmap& image) {
+  if (!icon_) {
+    icon_ = new KxGraphicsPixmapItem(content_);
+    icon_->setName(L"icon");
+    icon_->setVisible(false);
+  }
+  icon_->setPixmap(image);
+  anchorContent();
+  icon_->setVisible(true);
+}
+
+void KxPushButton::setText(const KxString& text) {
+  if (!text_) {
+    text_ = new KxGraphicsSimpleTextItem(content_);
+    text_->setName(L"text");
+    text_->setVisible(false);
+  }
+  text_->setText(text);
+  anchorContent();
+  text_->setVisible(true);
+}
+
+void KxPushButton::setContentMargins(double icon, double text, double trailing) {
+  if (!icon_ || !text_) return;
+  KxAnchors::anchors(icon_)->setLeftMargin(icon);
+  KxAnchors* anchors = KxAnchors::anchors(text_);
+  anchors->setLeftMargin(text);
+  anchors->setRightMargin(trailing);
+}
+
+void KxPushButton::centerText() {
+  delete icon_;
+  icon_ = nullptr;
+  centred_ = true;
+  if (!text_) setText(KxString());
+  anchorContent();
+}
+
+void KxPushButton::fitToContent() {
+  if (!icon_ || !text_) return;
+  KxAnchors* icon = KxAnchors::anchors(icon_);
+  KxAnchors* text = KxAnchors::anchors(text_);
+  setWidth(icon_->rect().width + text_->rect().width + icon->leftMargin() + text->leftMargin() +
+           text->rightMargin());
+}
+
+namespace {
+
+// Anchors afresh, keeping the margins set before.
+KxAnchors* reanchor(KxGraphicsItem* item) {
+  KxAnchors* old = KxAnchors::anchors(item);
+  const double left = old->leftMargin(), right = old->rightMargin();
+  KxAnchors::removeAnchors(item);
+  KxAnchors* anchors = KxAnchors::anchors(item);
+  anchors->setLeftMargin(left);
+  anchors->setRightMargin(right);
+  return anchors;
+}
+
+}  // namespace
+
+// Icon, then text, from the content's left edge, both centred vertically; or the text alone
+// centred. Anchors follow the lines they are tied to, not the item's own size, so this runs
+// again whenever the icon or the text changes.
+void KxPushButton::anchorContent() {
+  if (icon_) {
+    KxAnchors* anchors = reanchor(icon_);
+    anchors->setLeft({content_, KxAnchorLeft});
+    anchors->setVerticalCenter({content_, KxAnchorVCenter});
+  }
+  if (!text_) return;
+  if (centred_) {
+    KxAnchors::removeAnchors(text_);
+    KxAnchors* anchors = KxAnchors::anchors(text_);
+    anchors->setVerticalCenterOffset(kCentredTextOffset);
+    anchors->setCenterIn(content_);
+    return;
+  }
+  KxAnchors* anchors = reanchor(text_);
+  anchors->setLeft(icon_ ? KxAnchorLine{icon_, KxAnchorRight}
+                         : KxAnchorLine{content_, KxAnchorLeft});
+  anchors->setVerticalCenter({content_, KxAnchorVCenter});
+}
+
+void KxPushButton::shiftContent(bool pressed) {
+  KxAnchors* anchors = KxAnchors::anchors(content_);
+  anchors->setLeftMargin(pressed ? shiftX_ : 0);
+  anchors->setRightMargin(pressed ? -shiftX_ : 0);
+  anchors->setTopMargin(pressed ? shiftY_ : 0);
+  anchors->setBottomMargin(pressed ? -shiftY_ : 0);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/core/item/KxGraphicsItem.h"
+
+class KxEventSignalDispatch;
+class KxGraphicsFrameItem;
+
+// An item that reacts to input: a skinned background frame that follows the interaction state,
+// and signals that tell subscribers of the widget's events before the widget reacts itself.
+class KxWidgetItem : public KxGraphicsItem {
+  KX_CLASS(KxWidgetItem)
+
+ public:
+  // How a press on the widget counts for its window's hit test.
+  enum CaptionMode { NoCaption = 0, Caption = 1, AskParent = 2 };
+
+  explicit KxWidgetItem(KxGraphicsItem* parent = nullptr);
+
+  // The handler's signal lists, created on first use: subscribe with listen.
+  virtual KxEventSignalDispatch* signals();
+  void registerProperties() override;
+  // Whether hovering shows the hand: draggable widgets do; a window dragged by its caption
+  // keeps the window's own cursor.
+  virtual bool showsDragCursor() const { return hasFlag(ItemIsDraggable); }
+
+  int captionMode() const { return captionMode_; }
+  void setCaptionMode(int mode) { captionMode_ = mode; }
+  // The "background" child; the tree owns it.
+  KxGraphicsFrameItem* background() const { return background_; }
+
+ private:
+  int captionMode_ = NoCaption;
+  KxGraphicsFrameItem* background_;
+};
