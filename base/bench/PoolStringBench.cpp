@@ -3,6 +3,7 @@
 // tools/bench collects.
 #include "base/KxString.h"
 #include "base/MemPool.h"
+#include "base/bench/BestTime.h"
 
 #include <windows.h>
 
@@ -21,28 +22,6 @@ constexpr int kRepeats = 3;
 
 volatile size_t g_sink;
 
-double nowMs() {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER counter;
-  QueryPerformanceCounter(&counter);
-  return counter.QuadPart * 1000.0 / frequency.QuadPart;
-}
-
-// Best of a few runs: the machine is shared, the fastest run is the least disturbed one.
-template <typename Fn>
-double bestMs(Fn fn) {
-  double best = 1e300;
-  for (int i = 0; i < kRepeats; ++i) {
-    double start = nowMs();
-    fn();
-    best = std::min(best, nowMs() - start);
-  }
-  return best;
-}
 
 struct PoolApi {
   static void* alloc(size_t n) { return mp_alloc(n); }
@@ -87,7 +66,7 @@ std::wstring text(int length) {
 
 template <typename Str>
 double copyMs(const Str& source) {
-  return bestMs([&] {
+  return bestMs(kRepeats, [&] {
     size_t total = 0;
     for (int i = 0; i < kStringRounds; ++i) {
       Str copy = source;
@@ -99,7 +78,7 @@ double copyMs(const Str& source) {
 
 template <typename Str>
 double appendMs(const Str& piece) {
-  return bestMs([&] {
+  return bestMs(kRepeats, [&] {
     size_t total = 0;
     for (int i = 0; i < kStringRounds / 100; ++i) {
       Str s;
@@ -112,7 +91,7 @@ double appendMs(const Str& piece) {
 
 template <typename Str>
 double compareMs(const Str& a, const Str& b) {
-  return bestMs([&] {
+  return bestMs(kRepeats, [&] {
     size_t equal = 0;
     for (int i = 0; i < kStringRounds; ++i) equal += (a == b);
     g_sink = equal;
@@ -127,11 +106,11 @@ void printRow(const char* what, double ours, double peers) {
 
 int wmain() {
   printf("%-34s %13s  %13s  %6s\n", "", "ours", "peer", "ratio");
-  double poolSingle = bestMs([] { allocationMix<PoolApi>(3, kAllocRounds); });
-  double heapSingle = bestMs([] { allocationMix<HeapApi>(3, kAllocRounds); });
+  double poolSingle = bestMs(kRepeats, [] { allocationMix<PoolApi>(3, kAllocRounds); });
+  double heapSingle = bestMs(kRepeats, [] { allocationMix<HeapApi>(3, kAllocRounds); });
   printRow("mp_alloc/mp_free vs heap, 1 thread", poolSingle, heapSingle);
-  printRow("mp_alloc/mp_free vs heap, 2 threads", bestMs(twoThreadMix<PoolApi>),
-           bestMs(twoThreadMix<HeapApi>));
+  printRow("mp_alloc/mp_free vs heap, 2 threads", bestMs(kRepeats, twoThreadMix<PoolApi>),
+           bestMs(kRepeats, twoThreadMix<HeapApi>));
 
   double copyLong = 0, copyLongPeer = 0;
   for (int length : {8, 1000}) {

@@ -2,6 +2,7 @@
 // as hit tests and caret placement do, through the char format's shared measuring context,
 // against the same walk with a DC, a graphics object and a font made for every measurement.
 // Prints both figures and the ratio tools/bench collects.
+#include "base/bench/BestTime.h"
 #include "ui/core/paint/KxFontFactory.h"
 #include "ui/core/paint/KxTextMeasurer.h"
 #include "ui/core/platform/KxGdiplus.h"
@@ -20,28 +21,6 @@ constexpr int kRepeats = 5;
 
 volatile double g_sink;
 
-double nowMs() {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER counter;
-  QueryPerformanceCounter(&counter);
-  return counter.QuadPart * 1000.0 / frequency.QuadPart;
-}
-
-// Best of a few runs: the machine is shared, the fastest run is the least disturbed one.
-template <typename Fn>
-double bestMs(Fn fn) {
-  double best = 1e300;
-  for (int i = 0; i < kRepeats; ++i) {
-    const double start = nowMs();
-    fn();
-    best = std::min(best, nowMs() - start);
-  }
-  return best;
-}
 
 double freshWidth(const wchar_t* text, int count, const KxTextStyle& style) {
   HDC dc = CreateCompatibleDC(nullptr);
@@ -73,10 +52,10 @@ int wmain() {
     KxCharFormat format;
     const KxTextStyle style = format.textStyle();
     const int n = static_cast<int>(path.size());
-    const double shared = bestMs([&] {
+    const double shared = bestMs(kRepeats, [&] {
       for (int i = 1; i <= n; ++i) g_sink = format.measureChars(path.c_str(), i).width;
     });
-    const double fresh = bestMs([&] {
+    const double fresh = bestMs(kRepeats, [&] {
       for (int i = 1; i <= n; ++i) g_sink = freshWidth(path.c_str(), i, style);
     });
     printf("caret walk of a 120-unit path, shared measuring context: %.3f ms\n", shared);
