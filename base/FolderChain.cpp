@@ -1,7 +1,6 @@
 #include "base/FolderChain.h"
 
 #include "base/FileUtils.h"
-#include "base/FolderIdentity.h"
 #include "base/PathText.h"
 
 #include <windows.h>
@@ -21,7 +20,7 @@ bool startsWithFolder(const std::wstring& path, const std::wstring& folder) {
 std::wstring elementRefusal(const std::wstring& path) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return std::wstring();
-  if (isReparsePoint(attributes) || isLinkNow(path)) return path + L" is a link";
+  if (isReparsePoint(attributes)) return path + L" is a link";
   if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return path + L" is not a folder";
   return std::wstring();
 }

@@ -9,17 +9,17 @@ namespace {
 
 // Opening a folder needs backup semantics; no access right is asked, so a folder in use or
 // locked down still tells its identity.
-UniqueFile openFolder(const std::wstring& path, DWORD extraFlags) {
+UniqueFile openFolder(const std::wstring& path) {
   return UniqueFile(CreateFileW(path.c_str(), 0,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | extraFlags, nullptr));
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
 }
 
 }  // namespace
 
 // "\\?\C:\x" gives "C:\x", "\\?\UNC\server\share" gives "\\server\share".
 std::wstring finalPath(const std::wstring& path) {
-  UniqueFile folder = openFolder(path, 0);
+  UniqueFile folder = openFolder(path);
   if (!folder) return std::wstring();
   wchar_t buffer[MAX_PATH * 2] = {};
   DWORD length = GetFinalPathNameByHandleW(folder.get(), buffer, MAX_PATH * 2, 0);
@@ -50,7 +50,7 @@ void appendChain(std::wstring folder, std::vector<std::wstring>* chain) {
 
 FolderIdentity folderIdentity(const std::wstring& path) {
   FolderIdentity identity;
-  UniqueFile folder = openFolder(path, 0);
+  UniqueFile folder = openFolder(path);
   BY_HANDLE_FILE_INFORMATION info = {};
   if (!folder || !GetFileInformationByHandle(folder.get(), &info)) return identity;
   identity.known = true;
@@ -60,15 +60,12 @@ FolderIdentity folderIdentity(const std::wstring& path) {
   return identity;
 }
 
-// NOTE: both views are asked. Windows tells a link by the handle opened on the link itself;
-// Wine follows a host link even then and marks it only in the path's attributes.
+// NOTE: the path's attributes are those of the entry itself, not of what a link leads to; Wine
+// marks a host link there too, while a handle opened on it (even asking for the reparse point)
+// already follows it.
 bool isLinkNow(const std::wstring& path) {
-  DWORD attributes = GetFileAttributesW(path.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && isReparsePoint(attributes)) return true;
-  UniqueFile entry = openFolder(path, FILE_FLAG_OPEN_REPARSE_POINT);
-  BY_HANDLE_FILE_INFORMATION info = {};
-  return entry && GetFileInformationByHandle(entry.get(), &info) &&
-         isReparsePoint(info.dwFileAttributes);
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && isReparsePoint(attributes);
 }
 
 std::vector<std::wstring> selfAndAncestors(const std::wstring& folder) {

@@ -77,7 +77,7 @@ std::wstring removalRefusal(const std::wstring& installPath, const UninstallPath
   if (!identity.known) return L"it cannot be opened to tell which folder it is";
   refusal = ownerRefusal(folder, identity, paths);
   if (!refusal.empty()) return refusal;
-  if (isReparsePoint(attributes) || isLinkNow(folder)) return L"it is a link";
+  if (isReparsePoint(attributes)) return L"it is a link";
   if (!isRecognisedInstallation(folder))
     return L"no registry entry names it and it holds no marks of the product";
   return std::wstring();

@@ -3,7 +3,6 @@
 #include "base/DataFolders.h"
 #include "base/FileUtils.h"
 #include "base/FolderChain.h"
-#include "base/FolderIdentity.h"
 #include "base/LogFile.h"
 #include "setup/extract/ItemTarget.h"
 
@@ -87,7 +86,7 @@ bool CDiskOutputer::_clearWayTo(const std::wstring& root, const std::wstring& pa
     if (end < path.size() && plainFolders_.count(element)) continue;
     const DWORD attributes = GetFileAttributesW(element.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return true;  // the rest is created anew
-    if (isReparsePoint(attributes) || isLinkNow(element)) {
+    if (isReparsePoint(attributes)) {
       const bool removed = (attributes & FILE_ATTRIBUTE_DIRECTORY)
                                ? removeLink(element)
                                : DeleteFileW(element.c_str()) != FALSE;
