@@ -7,6 +7,8 @@
 #include "ui/core/paint/KxTextStyle.h"
 #include "ui/core/resource/KxPixmap.h"
 
+#include "ui/core/tests/PixelNear.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,19 +16,6 @@
 
 namespace {
 
-// Channel tolerance of read-back pixels: GDI+ rounds premultiplied channels on its own.
-constexpr int kTolerance = 2;
-
-int channel(uint32_t argb, int shift) { return (argb >> shift) & 0xFF; }
-
-::testing::AssertionResult pixelNear(uint32_t got, uint32_t want) {
-  for (int shift : {24, 16, 8, 0}) {
-    if (std::abs(channel(got, shift) - channel(want, shift)) > kTolerance)
-      return ::testing::AssertionFailure() << std::hex << "pixel 0x" << got << ", expected 0x"
-                                           << want << " within " << std::dec << kTolerance;
-  }
-  return ::testing::AssertionSuccess();
-}
 
 class KxPainterTest : public GdiplusTest {
  protected:
@@ -181,8 +170,8 @@ TEST_F(KxPainterTest, LinesAndOutlines) {
   KxPainter painter(&canvas_);
   painter.drawLine({0, 20}, {40, 20}, KxColor(0, 0, 0, 255));
   painter.drawRect({5, 5, 10, 10}, KxColor(255, 0, 0, 255));
-  EXPECT_EQ(channel(canvas_.pixel(30, 20), 24), 0xFF);
-  EXPECT_EQ(channel(canvas_.pixel(10, 5), 16), 0xFF) << "top of the outline";
+  EXPECT_EQ(pixelChannel(canvas_.pixel(30, 20), 24), 0xFF);
+  EXPECT_EQ(pixelChannel(canvas_.pixel(10, 5), 16), 0xFF) << "top of the outline";
   EXPECT_EQ(canvas_.pixel(10, 10), 0u) << "an outline is not filled";
 }
 
@@ -194,7 +183,7 @@ TEST_F(KxPainterTest, OpaqueTextIsDrawnWithAlpha254) {
   painter.drawText({0, 0, 40, 30}, KxString(L"\x2588\x2588"), style);  // full blocks
   int maxAlpha = 0;
   for (int y = 0; y < 30; ++y)
-    for (int x = 0; x < 40; ++x) maxAlpha = std::max(maxAlpha, channel(canvas_.pixel(x, y), 24));
+    for (int x = 0; x < 40; ++x) maxAlpha = std::max(maxAlpha, pixelChannel(canvas_.pixel(x, y), 24));
   EXPECT_NEAR(maxAlpha, 254, 1) << "text is never quite opaque";
   EXPECT_EQ(painter.lastStatus(), 0);
 }

@@ -6,23 +6,14 @@
 #include "ui/core/paint/KxPainter.h"
 #include "ui/core/paint/KxRegion.h"
 
+#include "ui/core/tests/PixelNear.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 namespace {
 
-// Channel tolerance of read-back pixels: GDI+ rounds premultiplied channels on its own.
-constexpr int kTolerance = 2;
-
-::testing::AssertionResult pixelNear(uint32_t got, uint32_t want) {
-  for (int shift : {24, 16, 8, 0}) {
-    if (std::abs(int((got >> shift) & 0xFF) - int((want >> shift) & 0xFF)) > kTolerance)
-      return ::testing::AssertionFailure() << std::hex << "pixel 0x" << got << ", expected 0x"
-                                           << want << " within " << std::dec << kTolerance;
-  }
-  return ::testing::AssertionSuccess();
-}
 
 KxGraphicsRectItem* rectItem(KxGraphicsItem* parent, const KxRectF& geometry,
                              const KxColor& color) {

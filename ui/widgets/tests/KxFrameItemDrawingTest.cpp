@@ -7,25 +7,9 @@
 #include "ui/core/paint/KxCanvas.h"
 #include "ui/core/paint/KxPainter.h"
 #include "ui/core/scene/KxGraphicsScene.h"
+#include "ui/core/tests/PixelNear.h"
 
-#include <cstdlib>
 #include <memory>
-
-namespace {
-
-// GDI+ rounds premultiplied channels on its own.
-constexpr int kTolerance = 2;
-
-::testing::AssertionResult pixelNear(uint32_t got, uint32_t want) {
-  for (int shift : {24, 16, 8, 0}) {
-    if (std::abs(int((got >> shift) & 0xFF) - int((want >> shift) & 0xFF)) > kTolerance)
-      return ::testing::AssertionFailure() << std::hex << "pixel 0x" << got << ", expected 0x"
-                                           << want;
-  }
-  return ::testing::AssertionSuccess();
-}
-
-}  // namespace
 
 using KxFrameItemDrawingTest = SteppedClockTest;
 

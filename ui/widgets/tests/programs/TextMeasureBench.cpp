@@ -21,7 +21,6 @@ constexpr int kRepeats = 5;
 
 volatile double g_sink;
 
-
 double freshWidth(const wchar_t* text, int count, const KxTextStyle& style) {
   HDC dc = CreateCompatibleDC(nullptr);
   GpGraphics* graphics = nullptr;
