@@ -112,9 +112,22 @@ void KxPainter::drawPixmap(double x, double y, double width, double height,
 
 void KxPainter::drawPixmap(const KxRectF& t, const KxPixmap& pixmap, const KxRectF& s) {
   if (!ready() || pixmap.isNull()) return;
-  status_ = GdipDrawImageRectRect(canvas_->graphics(), pixmap.image()->bitmap(), f(t.x), f(t.y),
-                                  f(t.width), f(t.height), f(s.x), f(s.y), f(s.width),
-                                  f(s.height), UnitPixel, nullptr, nullptr, nullptr);
+  // Scaling maps each target pixel back into the source and leaves it transparent when it falls
+  // before the source rectangle; the first row and column of a magnified part map exactly onto
+  // its edge, where rounding may put them just before it (a seam along every stretched
+  // nine-patch centre). Starting the target a hair earlier moves them safely inside, and
+  // nothing visibly.
+  constexpr double kHair = 1.0 / 64;
+  KxRectF target = t;
+  if (t.width != s.width || t.height != s.height) {
+    target.x -= kHair;
+    target.y -= kHair;
+    target.width += kHair;
+    target.height += kHair;
+  }
+  status_ = GdipDrawImageRectRect(canvas_->graphics(), pixmap.image()->bitmap(), f(target.x),
+                                  f(target.y), f(target.width), f(target.height), f(s.x), f(s.y),
+                                  f(s.width), f(s.height), UnitPixel, nullptr, nullptr, nullptr);
 }
 
 void KxPainter::drawNinePatch(const KxRect& target, const KxPixmap& pixmap,

@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -163,6 +164,27 @@ TEST_F(KxPainterTest, PixmapsDrawScaledAndByPart) {
   EXPECT_EQ(canvas_.pixel(25, 1), 0u);
   painter.drawPixmap(30, 0, 5, 5, KxPixmap());
   EXPECT_EQ(canvas_.pixel(31, 1), 0u) << "a null pixmap draws nothing";
+}
+
+TEST_F(KxPainterTest, MagnifiedPartsCoverTheirWholeTarget) {
+  // Magnified under a clip (as every item is painted), a part's first row and column map onto
+  // the source rectangle's very edge; they must not be lost to rounding (a transparent seam
+  // along every stretched nine-patch centre). Sides 2 and 3 give the factors that lost them.
+  KxPixmap frame(L"kxgui:edit_normal.png");
+  KxPainter painter(&canvas_);
+  for (double side : {1.0, 2.0, 3.0, 4.0, 16.0}) {
+    painter.clearRect({0, 0, 40, 30});
+    painter.save();
+    painter.setClipRect({0, 0, 40, 30}, KxPainter::ReplaceClip);
+    painter.drawPixmap(KxRectF{2, 2, 30, 20}, frame, KxRectF{3, 3, side, side});
+    painter.restore();
+    for (auto [x, y] : {std::pair{2, 12}, {31, 12}, {16, 2}, {16, 21}, {16, 12}})
+      EXPECT_TRUE(pixelNear(canvas_.pixel(x, y), 0xFFFFFFFF)) << side << ": " << x << ", " << y;
+    EXPECT_EQ(canvas_.pixel(1, 12), 0u) << side;
+    EXPECT_EQ(canvas_.pixel(16, 1), 0u) << side;
+    EXPECT_EQ(canvas_.pixel(32, 12), 0u) << side;
+    EXPECT_EQ(canvas_.pixel(16, 22), 0u) << side;
+  }
 }
 
 TEST_F(KxPainterTest, LinesAndOutlines) {
