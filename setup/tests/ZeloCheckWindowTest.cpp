@@ -9,11 +9,13 @@
 
 #include "ui/core/item/KxGraphicsSimpleTextItem.h"
 #include "ui/core/object/KxWeakRef.h"
+#include "ui/core/paint/KxCanvas.h"
 #include "ui/core/runtime/KxApplication.h"
 #include "ui/core/runtime/KxPostedData.h"
 #include "ui/core/tests/GdiplusSession.h"
 #include "ui/core/tests/LiveWindow.h"
 #include "ui/core/view/KxWindow.h"
+#include "ui/core/view/KxWindowAdapter.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +130,19 @@ TEST_F(ZeloCheckWindowTest, PathPostedToACheckWindowClosedFirstIsFreed) {
   EXPECT_TRUE(waitUntilGone());
 }
 
+// The body is opaque from edge to edge: no seam where its stretched centre meets its borders,
+// and the shadow stays outside it.
+TEST_F(ZeloCheckWindowTest, BodyIsOpaqueAndUnshadedToItsEdges) {
+  ZeloCheckWindow* window = showWindow();
+  KxCanvas* canvas = &window->nativeWindow()->adapter()->canvas();
+  ASSERT_TRUE(pumpUntil([&] { return canvas->pixel(100, 100) != 0; }));
+  // The body is the 362 x 176 rectangle inside the 5-pixel shadow margin.
+  for (int x = 5; x <= 366; ++x) EXPECT_EQ(canvas->pixel(x, 100) >> 24, 0xFFu) << "x " << x;
+  for (int y = 5; y <= 180; ++y) EXPECT_EQ(canvas->pixel(100, y) >> 24, 0xFFu) << "y " << y;
+  EXPECT_EQ(canvas->pixel(7, 100), 0xFFFFFFFFu) << "no shadow inside the body";
+  EXPECT_LT(canvas->pixel(2, 100) >> 24, 0x40u) << "the shadow, faint, outside it";
+}
+
 TEST_F(ZeloCheckWindowTest, ARealClickOnEitherButtonClosesIt) {
   for (const wchar_t* name : {L"closeButton", L"cancelButton"}) {
     SCOPED_TRACE(std::string(name, name + wcslen(name)));
@@ -147,3 +162,4 @@ TEST_F(ZeloCheckWindowTest, ARealClickOnEitherButtonClosesIt) {
 }
 
 }  // namespace
+

@@ -132,19 +132,17 @@ def wordmark(img, text, x, y, height, color, stroke=None):
     return end
 
 
-def drop_shadow(w, h, margin, radius, strength=0.22):
-    """A soft shadow ring for nine-patches: solid under the panel, fading outwards."""
+def drop_shadow(w, h, inset, radius, strength=0.22):
+    """A soft shadow ring for nine-patches, drawn over the panel's edge: clear over the panel,
+    which starts inset pixels in, and fading outwards from its edge."""
     img = Image(w, h)
-    box = round_rect(margin, margin, w - margin, h - margin, radius)
+    box = round_rect(inset, inset, w - inset, h - inset, radius)
     for y in range(h):
         for x in range(w):
             d = box(x + 0.5, y + 0.5)
-            if d < 0:
-                a = strength
-            else:
-                t = clamp(d / margin)
-                a = strength * (1 - t) ** 2
-            img.blend(x, y, (0, 0, 0, 1), a)
+            if d >= 0:
+                t = clamp(d / inset)
+                img.blend(x, y, (0, 0, 0, 1), strength * (1 - t) ** 2)
     return img
 
 
@@ -210,7 +208,7 @@ def make_framework():
     save(d, 'mask_dialog.png', rounded_mask(225, 225, 6))
     save(d, 'mask_mainframe.png', rounded_mask(210, 510, 6))
     save(d, 'mask_popup.png', rounded_mask(150, 150, 4))
-    save(d, 'shadow.png', drop_shadow(60, 60, 12, 6))
+    save(d, 'shadow.png', drop_shadow(60, 60, 5, 5))
 
     track = Image(12, 12)
     track.shape(round_rect(3.5, 0, 8.5, 12, 2.5), rgb('#000000', 0.06))
