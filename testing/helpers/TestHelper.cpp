@@ -10,12 +10,14 @@
 //   log FOLDER NAME COUNT TAG            writes COUNT lines "TAG n" through a LogFile
 //   sleep MS                             waits, then exits 0
 //   exit CODE                            exits with CODE at once
+//   set-clipboard TEXT                   puts TEXT on the clipboard as unicode text, then exits
 // READY and RELEASE are names of events: READY is set once the thing is held, and the helper
 // lets go when RELEASE is set (or after a minute, so a failed test leaves nothing behind).
 #include "base/LogFile.h"
 
 #include <windows.h>
 
+#include <cstring>
 #include <cwchar>
 #include <string>
 
@@ -70,6 +72,22 @@ int holdWindow(const wchar_t* className, const wchar_t* ready, const wchar_t* re
   return 0;
 }
 
+int setClipboard(const wchar_t* text) {
+  if (!OpenClipboard(nullptr)) return 3;
+  EmptyClipboard();
+  const size_t bytes = (wcslen(text) + 1) * sizeof(wchar_t);
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  void* units = block ? GlobalLock(block) : nullptr;
+  if (units) {
+    memcpy(units, text, bytes);
+    GlobalUnlock(block);
+  }
+  const bool set = units && SetClipboardData(CF_UNICODETEXT, block);
+  if (block && !set) GlobalFree(block);
+  CloseClipboard();
+  return set ? 0 : 3;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -120,5 +138,6 @@ int wmain(int argc, wchar_t** argv) {
     return 0;
   }
   if (mode == L"exit" && argc == 3) return _wtoi(argv[2]);
+  if (mode == L"set-clipboard" && argc == 3) return setClipboard(argv[2]);
   return 2;
 }

@@ -45,7 +45,11 @@ void KxInputFocusPainter::resetBlink() {
 
 void KxInputFocusPainter::tick() {
   KxGraphicsItem* item = widget();
-  if (!item || !item->hasFocus()) return;
+  if (!item) {
+    timer_.stop();  // nothing left to blink
+    return;
+  }
+  if (!item->hasFocus()) return;
   item->update();
   marker_ = kPending;
 }
