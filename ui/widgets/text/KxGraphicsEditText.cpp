@@ -58,7 +58,7 @@ void KxGraphicsEditText::paint(KxPainter* painter, const KxStyleOption*) {
     if (fragment.format) fragment.format->drawText(painter, at, fragment.text);
   }
   KxPointF top, bottom;
-  if (engine_->caretAt(*document_, rect, &top, &bottom))
+  if (engine_->caretIn(*document_, fragments, rect, *document_->positionCursor(), &top, &bottom))
     KxInputFocusPainter::instance()->paintCaret(painter, this, shifted(top, origin),
                                                 shifted(bottom, origin), kCaretColor);
   std::vector<KxRectF> selection;
