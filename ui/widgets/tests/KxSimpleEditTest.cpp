@@ -1,6 +1,7 @@
 #include "ui/widgets/tests/EditWorld.h"
 
 #include "ui/widgets/frame/KxGraphicsFrameItem.h"
+#include "ui/widgets/text/KxInputFocusPainter.h"
 #include "ui/widgets/text/KxNumWidthDocValidater.h"
 #include "ui/widgets/text/KxSimpleEditEventHandler.h"
 #include "ui/widgets/text/KxTextEditEvent.h"
@@ -350,4 +351,20 @@ TEST_F(KxSimpleEditTest, MouseDragSelectsAndShiftClickExtends) {
   }
   EXPECT_EQ(world.anchor(), 2);
   EXPECT_EQ(world.position(), 6);
+}
+
+TEST_F(KxSimpleEditTest, OneCaretBlinksAndFollowsTheFocusToAnotherEdit) {
+  EditWorld world;
+  KxInputFocusPainter* caret = KxInputFocusPainter::instance();
+  EXPECT_EQ(caret->widget(), world.edit);
+  EXPECT_TRUE(caret->isBlinking());
+  auto* other = world.add(new KxLineEdit, EditWorld::kLeft, 50);
+  world.click(EditWorld::kLeft + 50, 60);
+  ASSERT_TRUE(other->hasFocus());
+  EXPECT_EQ(caret->widget(), other);
+  EXPECT_TRUE(caret->isBlinking());
+  world.scene.setFocus(nullptr, 0);
+  EXPECT_FALSE(other->hasFocus());
+  EXPECT_EQ(caret->widget(), nullptr);
+  EXPECT_FALSE(caret->isBlinking());
 }
