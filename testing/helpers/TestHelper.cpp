@@ -14,10 +14,10 @@
 // READY and RELEASE are names of events: READY is set once the thing is held, and the helper
 // lets go when RELEASE is set (or after a minute, so a failed test leaves nothing behind).
 #include "base/LogFile.h"
+#include "testing/ClipboardBlock.h"
 
 #include <windows.h>
 
-#include <cstring>
 #include <cwchar>
 #include <string>
 
@@ -73,19 +73,7 @@ int holdWindow(const wchar_t* className, const wchar_t* ready, const wchar_t* re
 }
 
 int setClipboard(const wchar_t* text) {
-  if (!OpenClipboard(nullptr)) return 3;
-  EmptyClipboard();
-  const size_t bytes = (wcslen(text) + 1) * sizeof(wchar_t);
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
-  void* units = block ? GlobalLock(block) : nullptr;
-  if (units) {
-    memcpy(units, text, bytes);
-    GlobalUnlock(block);
-  }
-  const bool set = units && SetClipboardData(CF_UNICODETEXT, block);
-  if (block && !set) GlobalFree(block);
-  CloseClipboard();
-  return set ? 0 : 3;
+  return putClipboardBlock(CF_UNICODETEXT, text, (wcslen(text) + 1) * sizeof(wchar_t)) ? 0 : 3;
 }
 
 }  // namespace

@@ -2,29 +2,14 @@
 
 #include "ui/core/tests/UiLoopFixtures.h"
 
+#include "testing/ClipboardBlock.h"
+
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Puts bytes on the clipboard in format exactly as given, without adding a terminating 0.
-bool putBlock(UINT format, const void* bytes, size_t size) {
-  if (!OpenClipboard(nullptr)) return false;
-  EmptyClipboard();
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
-  void* data = block ? GlobalLock(block) : nullptr;
-  if (data) {
-    memcpy(data, bytes, size);
-    GlobalUnlock(block);
-  }
-  const bool set = data && SetClipboardData(format, block);
-  if (block && !set) GlobalFree(block);
-  CloseClipboard();
-  return set;
-}
 
 // A window that notes the clipboard chain messages it receives.
 struct ChainRecorder {
@@ -57,10 +42,10 @@ TEST(KxClipboardTest, ReadEndsWithTheBlockWhenItHasNoTerminatingZero) {
     return read == block || read == block.substr(0, block.size() - 1);
   };
   const wchar_t units[] = {L'C', L':', L'\\', L'Z'};
-  ASSERT_TRUE(putBlock(CF_UNICODETEXT, units, sizeof units));
+  ASSERT_TRUE(putClipboardBlock(CF_UNICODETEXT, units, sizeof units));
   EXPECT_PRED2(within, clipboardText(), L"C:\\Z");
   const char bytes[] = {'D', ':', '\\', 'Y'};
-  ASSERT_TRUE(putBlock(CF_TEXT, bytes, sizeof bytes));
+  ASSERT_TRUE(putClipboardBlock(CF_TEXT, bytes, sizeof bytes));
   EXPECT_PRED2(within, clipboardText(), L"D:\\Y") << "8-bit text alone is widened";
 }
 

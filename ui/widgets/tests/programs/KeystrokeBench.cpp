@@ -12,7 +12,7 @@
 #include "ui/core/platform/KxGdiplus.h"
 #include "ui/core/resource/KxImageCache.h"
 #include "ui/core/scene/KxGraphicsScene.h"
-#include "ui/widgets/tests/programs/FreshMeasure.h"
+#include "ui/core/tests/FreshMeasure.h"
 #include "ui/widgets/text/KxCharFormat.h"
 #include "ui/widgets/text/KxLineEdit.h"
 #include "ui/widgets/text/KxNumWidthDocValidater.h"
@@ -83,7 +83,7 @@ int wmain() {
       repaint(&scene, &canvas, field);
       keystroke.push_back((nowMs() - start) / 2);
       start = nowMs();
-      g_sink = freshWidth(path.c_str(), kFieldWidth, style);
+      g_sink = freshMeasurement(path.c_str(), kFieldWidth, style).width;
       measure.push_back(nowMs() - start);
     }
     canvas.end();

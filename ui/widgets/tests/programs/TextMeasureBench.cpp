@@ -5,7 +5,7 @@
 #include "base/bench/BestTime.h"
 #include "ui/core/paint/KxTextMeasurer.h"
 #include "ui/core/platform/KxGdiplus.h"
-#include "ui/widgets/tests/programs/FreshMeasure.h"
+#include "ui/core/tests/FreshMeasure.h"
 #include "ui/widgets/text/KxCharFormat.h"
 
 #include <algorithm>
@@ -37,7 +37,7 @@ int wmain() {
       for (int i = 1; i <= n; ++i) g_sink = format.measureChars(path.c_str(), i).width;
     });
     const double fresh = bestMs(kRepeats, [&] {
-      for (int i = 1; i <= n; ++i) g_sink = freshWidth(path.c_str(), i, style);
+      for (int i = 1; i <= n; ++i) g_sink = freshMeasurement(path.c_str(), i, style).width;
     });
     printf("caret walk of a 120-unit path, shared measuring context: %.3f ms\n", shared);
     printf("the same walk with a fresh DC, graphics object and font each: %.3f ms\n", fresh);
