@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 
@@ -68,7 +69,15 @@ LRESULT CALLBACK clipboardWindowProc(HWND window, UINT message, WPARAM wParam, L
 
 }  // namespace
 
-KxClipboard& KxClipboard::instance() { return *kxPublishOnce(g_clipboard); }
+// NOTE: the hidden window must leave the viewer chain before the process ends, or the chain
+// breaks behind it for every other viewer; the process's exit handlers run while the window
+// still exists.
+KxClipboard& KxClipboard::instance() {
+  bool created = false;
+  KxClipboard* clipboard = kxPublishOnce(g_clipboard, &created);
+  if (created) std::atexit([] { delete g_clipboard.exchange(nullptr); });
+  return *clipboard;
+}
 
 KxClipboard::KxClipboard() {
   HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, nullptr, nullptr,

@@ -9,7 +9,7 @@
 // cannot be opened reads as empty and ignores writes.
 class KxClipboard {
  public:
-  // Created on first use, on the UI thread.
+  // Created on first use, on the UI thread; it leaves the viewer chain when the process ends.
   static KxClipboard& instance();
 
   KxClipboard();
