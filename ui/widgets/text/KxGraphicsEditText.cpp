@@ -5,6 +5,7 @@
 #include "ui/widgets/text/KxInputFocusPainter.h"
 #include "ui/widgets/text/KxTextDocument.h"
 #include "ui/widgets/text/KxTextLayoutEngine.h"
+#include "ui/widgets/text/KxVisibleUnits.h"
 
 #include <vector>
 
@@ -52,10 +53,18 @@ void KxGraphicsEditText::paint(KxPainter* painter, const KxStyleOption*) {
   std::vector<KxTextFragment> fragments;
   engine_->layout(*document_, rect, &fragments);
   for (const KxTextFragment& fragment : fragments) {
+    if (!fragment.format) continue;
     KxRectF at = fragment.rect;
     at.x += origin.x;
     at.y += origin.y;
-    if (fragment.format) fragment.format->drawText(painter, at, fragment.text);
+    const KxVisibleUnits part = kxVisibleUnits(fragment, at, rect.x, rect.x + rect.width);
+    if (part.from == 0 && part.to == fragment.text.length()) {
+      fragment.format->drawText(painter, at, fragment.text);
+      continue;
+    }
+    // One unit wider than the part needs, so that rounding never wraps its last glyph.
+    const KxRectF partRect{part.x, at.y, at.x + at.width - part.x + 1, at.height};
+    fragment.format->drawText(painter, partRect, fragment.text.mid(part.from, part.to - part.from));
   }
   KxPointF top, bottom;
   if (engine_->caretIn(*document_, fragments, rect, *document_->positionCursor(), &top, &bottom))
