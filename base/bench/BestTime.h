@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <vector>
 
 // Timing for the benchmark programs.
 
@@ -29,4 +30,12 @@ double bestMs(int repeats, Fn fn) {
     best = std::min(best, nowMs() - start);
   }
   return best;
+}
+
+// The middle value of interleaved rounds: steadier than the best when two figures are compared
+// round by round.
+inline double medianMs(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
 }

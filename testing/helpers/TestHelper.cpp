@@ -10,9 +10,11 @@
 //   log FOLDER NAME COUNT TAG            writes COUNT lines "TAG n" through a LogFile
 //   sleep MS                             waits, then exits 0
 //   exit CODE                            exits with CODE at once
+//   set-clipboard TEXT                   puts TEXT on the clipboard as unicode text, then exits
 // READY and RELEASE are names of events: READY is set once the thing is held, and the helper
 // lets go when RELEASE is set (or after a minute, so a failed test leaves nothing behind).
 #include "base/LogFile.h"
+#include "testing/ClipboardBlock.h"
 
 #include <windows.h>
 
@@ -70,6 +72,10 @@ int holdWindow(const wchar_t* className, const wchar_t* ready, const wchar_t* re
   return 0;
 }
 
+int setClipboard(const wchar_t* text) {
+  return putClipboardBlock(CF_UNICODETEXT, text, (wcslen(text) + 1) * sizeof(wchar_t)) ? 0 : 3;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -120,5 +126,6 @@ int wmain(int argc, wchar_t** argv) {
     return 0;
   }
   if (mode == L"exit" && argc == 3) return _wtoi(argv[2]);
+  if (mode == L"set-clipboard" && argc == 3) return setClipboard(argv[2]);
   return 2;
 }

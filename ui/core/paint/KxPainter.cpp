@@ -141,12 +141,15 @@ void KxPainter::drawNinePatch(const KxRect& target, const KxPixmap& pixmap,
   }
 }
 
+// NOTE: the font and string format are the measuring context's: an edit repaints its text at
+// every keystroke, and a font made per draw would cost more than the rest of the keystroke.
 void KxPainter::drawText(const KxRectF& r, const KxString& text, const KxTextStyle& style) {
   if (!ready() || text.isEmpty()) return;
   KxColor color = style.color;
   if (color.alpha == 255) color.alpha = 254;
-  GpFont* font = kxCreateFont(style);
-  GpStringFormat* format = kxCreateStringFormat();
+  KxTextMeasurer& measurer = KxTextMeasurer::instance();
+  GpFont* font = measurer.font(style);
+  GpStringFormat* format = measurer.stringFormat();
   GpSolidFill* brush = nullptr;
   status_ = font && format ? GdipCreateSolidFill(color.toArgb(), &brush) : GenericError;
   if (status_ == Ok) {
@@ -155,8 +158,6 @@ void KxPainter::drawText(const KxRectF& r, const KxString& text, const KxTextSty
                              format, brush);
   }
   if (brush) GdipDeleteBrush(brush);
-  if (format) GdipDeleteStringFormat(format);
-  if (font) GdipDeleteFont(font);
 }
 
 KxRectF KxPainter::measureText(const KxString& text, const KxTextStyle& style,

@@ -33,6 +33,12 @@ class KxTextMeasurer {
   KxRectF measure(const wchar_t* text, int count, const KxTextStyle& style,
                   double maxWidth = 0);
 
+  // The cached font of style and the context's string format, for drawing what was measured
+  // without making a font per draw; null when the context cannot be made. Valid until the next
+  // call of font or release.
+  Gdiplus::GpFont* font(const KxTextStyle& style) { return ready() ? fontFor(style) : nullptr; }
+  Gdiplus::GpStringFormat* stringFormat() { return ready() ? format_ : nullptr; }
+
   // How many fonts are cached now, and how many were created since start (for tests).
   int cachedFonts() const { return used_; }
   int fontsCreated() const { return created_; }

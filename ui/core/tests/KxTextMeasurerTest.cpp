@@ -1,14 +1,10 @@
 #include "ui/core/tests/GdiplusSession.h"
+#include "ui/core/tests/FreshMeasure.h"
 
-#include "ui/core/paint/KxFontFactory.h"
 #include "ui/core/paint/KxPainter.h"
 #include "ui/core/paint/KxTextMeasurer.h"
-#include "ui/core/platform/KxGdiplus.h"
-#include "ui/core/platform/KxRenderQuality.h"
 
 #include <cmath>
-
-using namespace kxgdi;
 
 namespace {
 
@@ -22,25 +18,6 @@ class KxTextMeasurerTest : public GdiplusTest {
     s.size = size;
     s.style = bits;
     return s;
-  }
-
-  // What a measurement cost before the shared context: a DC, a graphics object and a font
-  // made for this one call.
-  static KxRectF freshMeasurement(const wchar_t* text, const KxTextStyle& style, REAL width) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    GpGraphics* graphics = nullptr;
-    GdipCreateFromHDC(dc, &graphics);
-    KxRenderQuality::instance().apply(graphics);
-    GpFont* font = kxCreateFont(style);
-    GpStringFormat* format = kxCreateStringFormat();
-    RectF layout(0, 0, width, 0);
-    RectF bounds;
-    GdipMeasureString(graphics, text, -1, font, &layout, format, &bounds, nullptr, nullptr);
-    GdipDeleteStringFormat(format);
-    GdipDeleteFont(font);
-    GdipDeleteGraphics(graphics);
-    DeleteDC(dc);
-    return {bounds.X, bounds.Y, bounds.Width, bounds.Height};
   }
 };
 
@@ -70,7 +47,7 @@ TEST_F(KxTextMeasurerTest, MeasuresWhatAFreshContextMeasures) {
     const KxTextStyle s = style(row.family, row.size, row.bits);
     const KxRectF ours =
         KxPainter::measureText(KxString(row.text), s, row.width);
-    expectSameRect(ours, freshMeasurement(row.text, s, static_cast<REAL>(row.width)), row.text);
+    expectSameRect(ours, freshMeasurement(row.text, -1, s, row.width), row.text);
     EXPECT_GT(ours.width, 0) << row.size;
   }
 }

@@ -1,3 +1,3 @@
 #include "ui/widgets/text/KxTextEditEvent.h"
 
-KX_IMPLEMENT_AUTO_CODE_CLASS(KxTextEditEvent, KxSceneEvent)
+KX_IMPLEMENT_AUTO_CODE_CLASS(KxTextEditEvent, KxWidgetEvent)

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "ui/core/event/KxSceneEvent.h"
+#include "ui/widgets/widget/KxWidgetEvent.h"
 
 #include <cstdint>
 
 // Tells an edit's subscribers that one code unit entered or left its text. Built on the stack
 // by the document's edit listener, one per unit.
-// NOTE: derives from the scene event until the widget event base exists; the widget event adds
-// no field of its own, so the swap changes no user of this class.
-class KxTextEditEvent : public KxSceneEvent {
+class KxTextEditEvent : public KxWidgetEvent {
   KX_CLASS(KxTextEditEvent)
 
  public:

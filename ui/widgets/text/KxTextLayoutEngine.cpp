@@ -58,16 +58,26 @@ bool KxTextLayoutEngine::layout(const KxTextDocument& document, const KxRectF& r
 
 bool KxTextLayoutEngine::caretRect(const KxTextDocument& document, const KxRectF& rect,
                                    const KxTextCursor& cursor, KxPointF* top, KxPointF* bottom) {
+  std::vector<KxTextFragment> fragments;
+  if (document.length() > 0 && cursor.position() > 0) layout(document, rect, &fragments);
+  return caretIn(document, fragments, rect, cursor, top, bottom);
+}
+
+bool KxTextLayoutEngine::caretIn(const KxTextDocument& document,
+                                 const std::vector<KxTextFragment>& fragments,
+                                 const KxRectF& rect, const KxTextCursor& cursor, KxPointF* top,
+                                 KxPointF* bottom) const {
   const int position = cursor.position();
   const int length = document.length();
   double x = rect.x + 1;
   double y = rect.y;
   if (length > 0 && position > 0) {
-    std::vector<KxTextFragment> fragments;
-    layout(document, rect, &fragments);
     const KxTextFragment* fragment = fragmentAt(fragments, position);
     if (!fragment) return false;
-    x = fragment->rect.x + prefixWidth(*fragment, position - fragment->start);
+    // A caret after a whole run needs no measurement of its own: the run's width is known.
+    const int units = position - fragment->start;
+    x = fragment->rect.x + (units >= fragment->text.length() ? fragment->rect.width
+                                                              : prefixWidth(*fragment, units));
     x -= position >= length ? 3 : 2;
     y = fragment->rect.y;
   }

@@ -49,6 +49,12 @@ class KxTextLayoutEngine : public KxRttiObject {
   virtual bool caretRect(const KxTextDocument& document, const KxRectF& rect,
                          const KxTextCursor& cursor, KxPointF* top, KxPointF* bottom);
 
+  // The same caret from fragments laid out already for rect, so that a paint measures its runs
+  // once for the text and its caret.
+  bool caretIn(const KxTextDocument& document, const std::vector<KxTextFragment>& fragments,
+               const KxRectF& rect, const KxTextCursor& cursor, KxPointF* top,
+               KxPointF* bottom) const;
+
  private:
   uint32_t dirty_ = 0;
   KxRectF base_;

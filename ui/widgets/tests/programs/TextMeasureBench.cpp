@@ -3,10 +3,9 @@
 // against the same walk with a DC, a graphics object and a font made for every measurement.
 // Prints both figures and the ratio tools/bench collects.
 #include "base/bench/BestTime.h"
-#include "ui/core/paint/KxFontFactory.h"
 #include "ui/core/paint/KxTextMeasurer.h"
 #include "ui/core/platform/KxGdiplus.h"
-#include "ui/core/platform/KxRenderQuality.h"
+#include "ui/core/tests/FreshMeasure.h"
 #include "ui/widgets/text/KxCharFormat.h"
 
 #include <algorithm>
@@ -20,23 +19,6 @@ namespace {
 constexpr int kRepeats = 5;
 
 volatile double g_sink;
-
-double freshWidth(const wchar_t* text, int count, const KxTextStyle& style) {
-  HDC dc = CreateCompatibleDC(nullptr);
-  GpGraphics* graphics = nullptr;
-  GdipCreateFromHDC(dc, &graphics);
-  KxRenderQuality::instance().apply(graphics);
-  GpFont* font = kxCreateFont(style);
-  GpStringFormat* format = kxCreateStringFormat();
-  RectF layout(0, 0, 0, 0);
-  RectF bounds;
-  GdipMeasureString(graphics, text, count, font, &layout, format, &bounds, nullptr, nullptr);
-  GdipDeleteStringFormat(format);
-  GdipDeleteFont(font);
-  GdipDeleteGraphics(graphics);
-  DeleteDC(dc);
-  return bounds.Width;
-}
 
 }  // namespace
 
@@ -55,7 +37,7 @@ int wmain() {
       for (int i = 1; i <= n; ++i) g_sink = format.measureChars(path.c_str(), i).width;
     });
     const double fresh = bestMs(kRepeats, [&] {
-      for (int i = 1; i <= n; ++i) g_sink = freshWidth(path.c_str(), i, style);
+      for (int i = 1; i <= n; ++i) g_sink = freshMeasurement(path.c_str(), i, style).width;
     });
     printf("caret walk of a 120-unit path, shared measuring context: %.3f ms\n", shared);
     printf("the same walk with a fresh DC, graphics object and font each: %.3f ms\n", fresh);

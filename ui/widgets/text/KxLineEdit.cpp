@@ -1,0 +1,3 @@
+#include "ui/widgets/text/KxLineEdit.h"
+
+KX_IMPLEMENT_CLASS(KxLineEdit, KxSimpleEdit)
