@@ -1,5 +1,6 @@
 #include "ui/widgets/controls/KxProgressBar.h"
 
+#include "ui/widgets/controls/KxEditSkin.h"
 #include "ui/widgets/frame/KxGraphicsFrameItem.h"
 
 #include "ui/core/geometry/KxNumeric.h"
@@ -10,18 +11,9 @@
 
 KX_IMPLEMENT_CLASS(KxProgressBar, KxWidgetItem)
 
-namespace {
-
-const char* const kSkin[] = {"kxgui:edit_normal.png", "kxgui:edit_hover.png",
-                             "kxgui:edit_pressdown.png", "kxgui:edit_focus.png",
-                             "kxgui:edit_disable.png"};
-
-}  // namespace
-
 KxProgressBar::KxProgressBar(KxGraphicsItem* parent) : KxWidgetItem(parent) {
   setName(L"progressBar");
-  for (int slot = 0; slot < 5; ++slot)
-    background()->setStateImage(slot, KxPixmap(KxUrl(kSkin[slot])));
+  kxApplyEditSkin(background());
   background()->setMargins({3, 3, 3, 3});
   fill_ = new KxGraphicsMarginsPixmapItem(this);
   fill_->setName(L"rect");
