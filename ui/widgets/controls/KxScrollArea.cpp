@@ -156,34 +156,25 @@ void KxScrollArea::updateHorizontalBar() {
   }
 }
 
-void KxScrollArea::setHorizontalFraction(double f) {
-  if (!content_) return;
-  const double overhang = rect().width - contentWidth();
-  const double margin = KxAnchors::anchors(content_)->leftMargin();
-  if (overhang >= 0) {
-    content_->setClipRect(KxRectF());
-    content_->setX(margin);
-    return;
-  }
-  if (rect().width < kMinExtent) return;
-  scrolling_ = true;
-  content_->setX(margin + overhang * f);
-  refreshContentClip();
-  scrolling_ = false;
-}
+void KxScrollArea::setHorizontalFraction(double f) { placeContent(true, f); }
 
-void KxScrollArea::setVerticalFraction(double f) {
+void KxScrollArea::setVerticalFraction(double f) { placeContent(false, f); }
+
+void KxScrollArea::placeContent(bool horizontal, double f) {
   if (!content_) return;
-  const double overhang = rect().height - contentHeight();
-  const double margin = KxAnchors::anchors(content_)->topMargin();
+  KxAnchors* anchors = KxAnchors::anchors(content_);
+  const double extent = horizontal ? rect().width : rect().height;
+  const double overhang = extent - (horizontal ? contentWidth() : contentHeight());
+  const double margin = horizontal ? anchors->leftMargin() : anchors->topMargin();
+  auto moveTo = [&](double at) { horizontal ? content_->setX(at) : content_->setY(at); };
   if (overhang >= 0) {
     content_->setClipRect(KxRectF());
-    content_->setY(margin);
+    moveTo(margin);
     return;
   }
-  if (rect().height < kMinExtent) return;
+  if (extent < kMinExtent) return;
   scrolling_ = true;
-  content_->setY(margin + overhang * f);
+  moveTo(margin + overhang * f);
   refreshContentClip();
   scrolling_ = false;
 }

@@ -45,6 +45,8 @@ class KxScrollArea : public KxWidgetItem {
   // The part of the content inside the area less the content's margins, for a content that
   // clips.
   void refreshContentClip();
+  // Along one axis: at the margin when the content fits, else at f of the overhang.
+  void placeContent(bool horizontal, double f);
   void updateVerticalBar();
   void updateHorizontalBar();
   static void listenForWheel(KxGraphicsItem* content);
