@@ -85,33 +85,28 @@ KxMessageBox::KxMessageBox(KxGraphicsItem* parent) : KxWidgetItem(parent) {
   borderAnchors->setMargins(-5);
   borderAnchors->setFill(panel_);
 
-  auto* title = new KxGraphicsItem(panel_);
-  title->setHeight(kTitleHeight);
-  KxAnchors* titleAnchors = KxAnchors::anchors(title);
-  titleAnchors->setLeft({panel_, KxAnchorLeft});
-  titleAnchors->setTop({panel_, KxAnchorTop});
-  titleAnchors->setRight({panel_, KxAnchorRight});
+  KxGraphicsItem* title = addStrip(kTitleHeight, KxAnchorTop, {panel_, KxAnchorTop});
   buildTitle(title);
-
-  auto* buttons = new KxGraphicsItem(panel_);
-  buttons->setHeight(kButtonRowHeight);
-  KxAnchors* buttonAnchors = KxAnchors::anchors(buttons);
-  buttonAnchors->setLeft({panel_, KxAnchorLeft});
-  buttonAnchors->setBottom({panel_, KxAnchorBottom});
-  buttonAnchors->setRight({panel_, KxAnchorRight});
+  KxGraphicsItem* buttons = addStrip(kButtonRowHeight, KxAnchorBottom, {panel_, KxAnchorBottom});
   buildButtons(buttons);
-
-  auto* content = new KxGraphicsItem(panel_);
-  KxAnchors* contentAnchors = KxAnchors::anchors(content);
-  contentAnchors->setLeft({panel_, KxAnchorLeft});
-  contentAnchors->setRight({panel_, KxAnchorRight});
-  contentAnchors->setTop({title, KxAnchorBottom});
-  contentAnchors->setBottom({buttons, KxAnchorTop});
+  KxGraphicsItem* content = addStrip(0, KxAnchorTop, {title, KxAnchorBottom});
+  KxAnchors::anchors(content)->setBottom({buttons, KxAnchorTop});
   buildContent(content);
 
   listenForClicks(this, [](KxGraphicsItem* box, KxEvent*) {
     static_cast<KxMessageBox*>(box)->startFlash();
   });
+}
+
+// A plain item across the panel whose edge (top or bottom) is tied to line.
+KxGraphicsItem* KxMessageBox::addStrip(double height, int edge, const KxAnchorLine& line) {
+  auto* strip = new KxGraphicsItem(panel_);
+  strip->setHeight(height);
+  KxAnchors* anchors = KxAnchors::anchors(strip);
+  anchors->setLeft({panel_, KxAnchorLeft});
+  anchors->setRight({panel_, KxAnchorRight});
+  anchors->setAnchorLine(edge, line);
+  return strip;
 }
 
 void KxMessageBox::buildTitle(KxGraphicsItem* area) {

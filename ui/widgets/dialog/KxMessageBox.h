@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/widgets/layout/KxAnchorLine.h"
 #include "ui/widgets/widget/KxWidgetItem.h"
 
 #include "ui/core/object/KxWeakRef.h"
@@ -58,6 +59,7 @@ class KxMessageBox : public KxWidgetItem {
   bool hasProperty(const std::string& name) const override;
 
  private:
+  KxGraphicsItem* addStrip(double height, int edge, const KxAnchorLine& line);
   void buildTitle(KxGraphicsItem* area);
   void buildButtons(KxGraphicsItem* area);
   void buildContent(KxGraphicsItem* area);
