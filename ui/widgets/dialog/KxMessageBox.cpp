@@ -136,27 +136,24 @@ void KxMessageBox::buildTitle(KxGraphicsItem* area) {
 }
 
 void KxMessageBox::buildButtons(KxGraphicsItem* area) {
-  cancel_ = addButton(area, L"cancle", L"msgBoxCancelBtn");
-  cancel_->setText(L"Cancle");
-  KxAnchors* cancelAnchors = KxAnchors::anchors(cancel_);
-  cancelAnchors->setRightMargin(kButtonGap);
-  cancelAnchors->setRight({area, KxAnchorRight});
-  cancelAnchors->setVerticalCenter({area, KxAnchorVCenter});
-
-  ok_ = addButton(area, L"ok", L"msgBoxOkBtn");
-  ok_->setText(L"OK");
-  KxAnchors* okAnchors = KxAnchors::anchors(ok_);
-  okAnchors->setRightMargin(kButtonGap);
-  okAnchors->setRight({cancel_, KxAnchorLeft});
-  okAnchors->setVerticalCenter({area, KxAnchorVCenter});
+  cancel_ = addButton(area, L"Cancle", {area, KxAnchorRight});
+  cancel_->setName(L"cancle");
+  cancel_->setAccessibleName(L"msgBoxCancelBtn");
+  ok_ = addButton(area, L"OK", {cancel_, KxAnchorLeft});
+  ok_->setName(L"ok");
+  ok_->setAccessibleName(L"msgBoxOkBtn");
 }
 
-KxPushButton* KxMessageBox::addButton(KxGraphicsItem* area, const wchar_t* name,
-                                      const wchar_t* accessibleName) {
+// A centred-text button 20 units left of right, centred in the row.
+KxPushButton* KxMessageBox::addButton(KxGraphicsItem* area, const wchar_t* text,
+                                      const KxAnchorLine& right) {
   auto* button = new KxPushButton(area);
   button->centerText();
-  button->setName(name);
-  button->setAccessibleName(accessibleName);
+  button->setText(text);
+  KxAnchors* anchors = KxAnchors::anchors(button);
+  anchors->setRightMargin(kButtonGap);
+  anchors->setRight(right);
+  anchors->setVerticalCenter({area, KxAnchorVCenter});
   listenForClicks(button, [](KxGraphicsItem* clicked, KxEvent*) {
     answer(static_cast<KxPushButton*>(clicked));
   });

@@ -63,8 +63,7 @@ class KxMessageBox : public KxWidgetItem {
   void buildTitle(KxGraphicsItem* area);
   void buildButtons(KxGraphicsItem* area);
   void buildContent(KxGraphicsItem* area);
-  KxPushButton* addButton(KxGraphicsItem* area, const wchar_t* name,
-                          const wchar_t* accessibleName);
+  KxPushButton* addButton(KxGraphicsItem* area, const wchar_t* text, const KxAnchorLine& right);
   void centreRow();
   // A click beside the panel: the blink, unless one runs.
   void startFlash();
