@@ -175,6 +175,7 @@ void KxMessageBox::buildContent(KxGraphicsItem* area) {
 }
 
 void KxMessageBox::show() {
+  if (answered_) return;
   setVisible(true);
   if (auto* scene = kxCast<KxGraphicsScene>(this->scene()))
     scene->setRole(KxGraphicsScene::PressedRole, nullptr);
@@ -252,7 +253,8 @@ void KxMessageBox::answer(KxPushButton* button) {
   KxGraphicsItem* area = button->parentItem();
   KxGraphicsItem* panel = area ? area->parentItem() : nullptr;
   auto* box = kxCast<KxMessageBox>(panel ? panel->parentItem() : nullptr);
-  if (!box) return;
+  if (!box || box->answered_) return;
+  box->answered_ = true;
   box->setVisible(false);
   // NOTE: a subscriber may close the window and take the box with it; it is deleted later
   // only while it still exists.

@@ -33,7 +33,8 @@ class KxMessageBox : public KxWidgetItem {
   // Builds the layout; the box stays hidden until show.
   explicit KxMessageBox(KxGraphicsItem* parent = nullptr);
 
-  // Visible, and a press in progress on the window below no longer becomes a click.
+  // Visible, and a press in progress on the window below no longer becomes a click. Nothing
+  // once answered: the box is single-use.
   void show();
   void setTitle(const KxString& text);
   // The content row centres itself again.
@@ -81,6 +82,8 @@ class KxMessageBox : public KxWidgetItem {
   KxPushButton* ok_ = nullptr;
   KxPushButton* cancel_ = nullptr;
   int flash_ = 0;
+  // Set by the first answer; clicks that still reach a button (an accelerator key) are ignored.
+  bool answered_ = false;
   // The running blink; it deletes itself when it stops.
   KxWeakRef flashAnimation_;
 };

@@ -163,6 +163,19 @@ TEST_F(KxMessageBoxTest, EachButtonSendsOneEventNamingItThenTheBoxGoes) {
   }
 }
 
+// An accelerator key clicks a button whatever its visibility.
+TEST_F(KxMessageBoxTest, AnAnsweredBoxNeitherAnswersAgainNorShows) {
+  KxApplication app;
+  BoxWorld world;
+  world.box->show();
+  world.clickItem(world.box->button(KxMessageBox::OkButton));
+  KxMouseClickedEvent again(world.box->button(KxMessageBox::CancelButton));
+  KxEventDispatch::postToScene(&world.scene, &again);
+  world.box->show();
+  EXPECT_EQ(world.answers.size(), 1u);
+  EXPECT_FALSE(world.box->isVisible());
+}
+
 // A subscriber that closes the window took the box with it, and the box then scheduled its
 // own freed memory for deletion.
 TEST_F(KxMessageBoxTest, ASubscriberDeletingTheWindowLeavesNoDeletionOfTheFreedBox) {
