@@ -40,8 +40,12 @@ KxScrollArea::~KxScrollArea() {
 void KxScrollArea::setContent(KxGraphicsItem* item) {
   // NOTE: the same item again would be destroyed below and then re-parented while freed.
   if (item == content_) return;
+  // The area itself or an item it lies in cannot become its child.
+  if (item && (item == this || item->isAncestorOf(this))) return;
   if (KxGraphicsItem* old = content_) {
     content_ = nullptr;
+    // A part of the old content is taken out of it before the rest goes.
+    if (item && old->isAncestorOf(item)) item->setParentItem(this);
     old->removeChangeListener(watcher_.get());
     delete old;
   }
@@ -63,10 +67,7 @@ void KxScrollArea::listenForWheel(KxGraphicsItem* content) {
     if (!area) return;
     KxScrollBar* bar = area->vertical_ ? area->vertical_ : area->horizontal_;
     if (!bar) return;
-    if (static_cast<KxMouseWheelEvent*>(e)->delta >= 1e-8)
-      bar->stepBackward(bar->pageStep());
-    else
-      bar->stepForward(bar->pageStep());
+    bar->turnWheel(static_cast<KxMouseWheelEvent*>(e)->delta);
     e->accept();
   });
 }

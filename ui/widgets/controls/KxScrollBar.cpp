@@ -104,6 +104,13 @@ void KxScrollBar::scrollBy(double d) {
     stepBackward(-d);
 }
 
+void KxScrollBar::turnWheel(double delta) {
+  if (delta >= 1e-8)
+    stepBackward(pageStep_);
+  else
+    stepForward(pageStep_);
+}
+
 double KxScrollBar::trackLength() {
   KxAnchors* anchors = KxAnchors::anchors(thumb_);
   const KxRectF bar = rect(), thumb = thumb_->rect();

@@ -32,6 +32,8 @@ class KxScrollBar : public KxWidgetItem {
   void stepForward(double d);
   // Forward for d > 0, else backward by -d.
   void scrollBy(double d);
+  // A page backward for a wheel turned away from the user (delta > 0), else a page forward.
+  void turnWheel(double delta);
 
   // The bar's length along its axis less the thumb and the thumb's anchor margins.
   double trackLength();

@@ -10,10 +10,7 @@ KX_IMPLEMENT_CLASS(KxScrollBarEventHandler, KxWidgetEventHandler)
 void KxScrollBarEventHandler::mouseWheel(KxMouseWheelEvent* event) {
   auto* bar = kxCast<KxScrollBar>(owner());
   if (!bar) return;
-  if (event->delta >= 1e-8)
-    bar->stepBackward(bar->pageStep());
-  else
-    bar->stepForward(bar->pageStep());
+  bar->turnWheel(event->delta);
   event->accept();
 }
 

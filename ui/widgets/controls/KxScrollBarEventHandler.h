@@ -10,7 +10,6 @@ class KxScrollBarEventHandler : public KxWidgetEventHandler {
  public:
   using KxWidgetEventHandler::KxWidgetEventHandler;
 
-  // Turned away from the user: backward; towards: forward.
   void mouseWheel(KxMouseWheelEvent* event) override;
   void mouseClicked(KxMouseClickedEvent* event) override;
 };

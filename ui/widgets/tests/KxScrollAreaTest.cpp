@@ -134,6 +134,29 @@ TEST_F(KxScrollAreaTest, SettingTheSameContentAgainKeepsIt) {
   EXPECT_EQ(world.content->parentItem(), world.area);
 }
 
+TEST_F(KxScrollAreaTest, TheAreaOrAnItemItLiesInIsRefusedAsContent) {
+  AreaWorld world;
+  auto* holder = world.add(new KxWidgetItem);
+  world.area->setParentItem(holder);
+  for (KxWidgetItem* item : {static_cast<KxWidgetItem*>(world.area), holder}) {
+    world.area->setContent(item);
+    EXPECT_EQ(world.area->content(), world.content);
+  }
+  EXPECT_EQ(world.area->parentItem(), holder);
+}
+
+// The part was destroyed with the old content before the area took it.
+TEST_F(KxScrollAreaTest, APartOfTheOldContentOutlivesIt) {
+  AreaWorld world;
+  auto* part = new KxWidgetItem(world.content);
+  part->setSize(50, 50);
+  KxWeakRef old(world.content);
+  world.area->setContent(part);
+  EXPECT_TRUE(old.isNull());
+  EXPECT_EQ(world.area->content(), part);
+  EXPECT_EQ(part->parentItem(), world.area);
+}
+
 TEST_F(KxScrollAreaTest, ANewContentDestroysTheOldOne) {
   AreaWorld world;
   KxWeakRef old(world.content);
