@@ -1,5 +1,6 @@
 #include "ui/widgets/controls/KxImageWidget.h"
 
+#include "ui/widgets/controls/KxEditSkin.h"
 #include "ui/widgets/frame/KxGraphicsFrameItem.h"
 #include "ui/widgets/layout/KxAnchors.h"
 
@@ -8,18 +9,9 @@
 
 KX_IMPLEMENT_CLASS(KxImageWidget, KxWidgetItem)
 
-namespace {
-
-const char* const kSkin[] = {"kxgui:edit_normal.png", "kxgui:edit_hover.png",
-                             "kxgui:edit_pressdown.png", "kxgui:edit_focus.png",
-                             "kxgui:edit_disable.png"};
-
-}  // namespace
-
 KxImageWidget::KxImageWidget(KxGraphicsItem* parent) : KxWidgetItem(parent) {
   setName(L"imagewidget");
-  for (int slot = 0; slot < 5; ++slot)
-    background()->setStateImage(slot, KxPixmap(KxUrl(kSkin[slot])));
+  kxApplyEditSkin(background());
   background()->setMargins({6, 6, 6, 6});
 }
 
