@@ -1,0 +1,53 @@
+#include "setup/windows/SetupPrompt.h"
+
+#include "setup/windows/SetupWindowParts.h"
+
+#include "ui/widgets/controls/KxPushButton.h"
+#include "ui/widgets/dialog/KxMessageBox.h"
+#include "ui/widgets/layout/KxAnchors.h"
+
+#include "ui/core/item/KxGraphicsMarginsPixmapItem.h"
+#include "ui/core/item/KxGraphicsSimpleTextItem.h"
+
+namespace {
+
+constexpr KxColor kWhite{255, 255, 255, 255};
+
+void skinAnswerButton(KxPushButton* button) {
+  button->setStateImage(0, setupImage("setup:button_normal.png"));
+  button->setStateImage(1, setupImage("setup:button_hover.png"));
+  button->setStateImage(2, setupImage("setup:button_click.png"));
+  button->setStateImage(4, setupImage("setup:button_disable.png"));
+}
+
+}  // namespace
+
+KxMessageBox* makeSetupPrompt(KxGraphicsItem* window) {
+  auto* box = new KxMessageBox(window);
+  KxGraphicsMarginsPixmapItem* panel = box->panelBackground();
+  panel->setPixmap(setupImage("setup:prompt_bk.png"));
+  panel->setMargins({0, 33, 1, 0});
+  // The stretched centre is the panel's body.
+  panel->setDrawCentre(true);
+  KxAnchors::anchors(panel)->setFill(box->panel());
+  box->setIcon(KxUrl("setup:checking.png"));
+  box->setTitle(L"OrviZelo");
+  box->titleTextItem()->setColor(kWhite);
+
+  KxPushButton* close = box->button(KxMessageBox::CloseButton);
+  close->setStateImageAndSize(setupImage("setup:normal_close.png"));
+  close->setStateImage(1, setupImage("setup:hover_close.png"));
+  close->setStateImage(2, setupImage("setup:press_close.png"));
+  KxAnchors::anchors(close)->setTopMargin(2);
+
+  KxPushButton* ok = box->button(KxMessageBox::OkButton);
+  skinAnswerButton(ok);
+  KxAnchors::anchors(ok)->setRightMargin(8);
+  // The same size as its neighbour: the box gives its buttons no size of their own.
+  ok->setSize(70, 28);
+  KxPushButton* cancel = box->button(KxMessageBox::CancelButton);
+  skinAnswerButton(cancel);
+  KxAnchors::anchors(cancel)->setRightMargin(13);
+  cancel->setSize(70, 28);
+  return box;
+}
