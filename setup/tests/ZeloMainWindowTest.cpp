@@ -12,6 +12,8 @@
 #include "ui/widgets/controls/KxCheckBox.h"
 #include "ui/widgets/controls/KxProgressBar.h"
 #include "ui/widgets/controls/KxPushButton.h"
+#include "ui/widgets/controls/KxScrollArea.h"
+#include "ui/widgets/controls/KxScrollBar.h"
 #include "ui/widgets/dialog/KxMessageBox.h"
 #include "ui/widgets/text/KxLineEdit.h"
 #include "ui/widgets/text/KxTextDocument.h"
@@ -161,6 +163,11 @@ TEST_F(ZeloMainWindowTest, ElementsSitWhereTheirAnchorsPutThem) {
     EXPECT_DOUBLE_EQ(r.height, row.height);
   }
   EXPECT_EQ(wide(window->pathEdit()->document()->toText()), L"T:\\OrviZelo");
+  // The free space keeps its right edge and the required space's centre line as it changes.
+  const KxRectF required = window->requireLabel()->sceneBoundingRect();
+  const KxRectF free = window->freeLabel()->sceneBoundingRect();
+  EXPECT_DOUBLE_EQ(free.x + free.width, 485 - 45);
+  EXPECT_DOUBLE_EQ(free.y + free.height / 2, required.y + required.height / 2);
   EXPECT_EQ(window->currentPage(), ZeloMainWindow::WelcomePage);
 }
 
@@ -190,6 +197,9 @@ TEST_F(ZeloMainWindowTest, TheLicenceFoldsOutAndItsWrappedTextScrolls) {
   const KxRectF text = window->licenceText()->sceneBoundingRect();
   EXPECT_DOUBLE_EQ(text.width, 480 - 12 - 20);
   EXPECT_GT(text.height, window->licenceArea()->rect().height);
+  KxScrollArea* area = window->licenceScrollArea();
+  ASSERT_NE(area->verticalScrollBar(), nullptr);
+  EXPECT_TRUE(area->verticalScrollBar()->isVisible());
   click(window, window->agreementLabel());
   EXPECT_FALSE(window->licenceArea()->isVisible());
 }

@@ -29,10 +29,14 @@ KxMessageBox* makeSetupPrompt(KxGraphicsItem* window) {
   panel->setMargins({0, 33, 1, 0});
   // The stretched centre is the panel's body.
   panel->setDrawCentre(true);
+  // Setting the image gave the item the image's size: it fills the panel afresh.
+  KxAnchors::removeAnchors(panel);
   KxAnchors::anchors(panel)->setFill(box->panel());
   box->setIcon(KxUrl("setup:checking.png"));
   box->setTitle(L"OrviZelo");
   box->titleTextItem()->setColor(kWhite);
+  // Centred on the skin's 33-pixel title bar rather than on the box's taller title row.
+  KxAnchors::anchors(box->titleTextItem())->setVerticalCenterOffset(-3);
 
   KxPushButton* close = box->button(KxMessageBox::CloseButton);
   close->setStateImageAndSize(setupImage("setup:normal_close.png"));

@@ -21,6 +21,7 @@ class KxLineEdit;
 class KxMessageBox;
 class KxProgressBar;
 class KxPushButton;
+class KxScrollArea;
 class KxWidgetItem;
 
 // The installer's own windows; the uninstaller has windows of the same names.
@@ -95,6 +96,7 @@ class ZeloMainWindow : public KxFrameWindow {
   KxGraphicsSimpleTextItem* stepLabel(int step) const { return steps_[step]; }
   KxGraphicsMarginsPixmapItem* licenceArea() const { return licenceArea_; }
   KxGraphicsSimpleTextItem* licenceText() const { return licenceText_; }
+  KxScrollArea* licenceScrollArea() const { return licenceScrollArea_; }
   KxGraphicsPixmapItem* progressPicture() const { return progressPicture_; }
   KxGraphicsItem* page(int index) const { return pages_[index]; }
 
@@ -114,6 +116,7 @@ class ZeloMainWindow : public KxFrameWindow {
   void onPathEdited();
   void onAgreementChanged(bool checked);
   void refreshFreeLabel();
+  void anchorFreeLabel();
   void switchPage(int from, int to);
   void highlightStep(int step);
   void onProgress(int index, int count);
@@ -157,6 +160,7 @@ class ZeloMainWindow : public KxFrameWindow {
   KxGraphicsSimpleTextItem* freeLabel_ = nullptr;
   KxGraphicsMarginsPixmapItem* licenceArea_ = nullptr;
   KxGraphicsSimpleTextItem* licenceText_ = nullptr;
+  KxScrollArea* licenceScrollArea_ = nullptr;
   KxGraphicsPixmapItem* progressPicture_ = nullptr;
   KxCheckBox* agreementCheckbox_ = nullptr;
   KxGraphicsSimpleTextItem* agreementLabel_ = nullptr;

@@ -128,9 +128,16 @@ void ZeloMainWindow::buildPathArea(KxWidgetItem* page) {
 
   freeLabel_ = named(new KxGraphicsSimpleTextItem(page), L"freeLabel");
   freeLabel_->setColor(kGrey);
-  a = KxAnchors::anchors(freeLabel_);
+  anchorFreeLabel();
+}
+
+// Anchors follow their targets, not the label's own size: a label whose text changed is placed
+// afresh, so that it keeps its right edge and its centre line.
+void ZeloMainWindow::anchorFreeLabel() {
+  KxAnchors::removeAnchors(freeLabel_);
+  KxAnchors* a = KxAnchors::anchors(freeLabel_);
   a->setRightMargin(45);
-  a->setRight({page, KxAnchorRight});
+  a->setRight({freeLabel_->parentItem(), KxAnchorRight});
   a->setVerticalCenter({requireLabel_, KxAnchorVCenter});
 }
 
@@ -194,6 +201,7 @@ void ZeloMainWindow::buildLicence(KxWidgetItem* page) {
   a->setRight({licenceArea_, KxAnchorRight});
 
   auto* area = named(new KxScrollArea(frame), L"licenceScollArea");
+  licenceScrollArea_ = area;
   area->background()->setVisible(false);
   a = KxAnchors::anchors(area);
   a->setBottomMargin(8);
@@ -257,6 +265,7 @@ void ZeloMainWindow::onPathEdited() {
 void ZeloMainWindow::refreshFreeLabel() {
   const double freeMB = freeSpace_ ? freeSpace_(setupPath_) : freeSpaceMB(setupPath_);
   freeLabel_->setText(KxString(freeSpaceText(freeMB).c_str()));
+  anchorFreeLabel();
 }
 
 void ZeloMainWindow::onAgreementChanged(bool checked) {
