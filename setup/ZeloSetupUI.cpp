@@ -9,9 +9,6 @@
 #include "setup/ZeloSetupCore.h"
 #include "setup/ZeloSetupDecompressor.h"
 
-#include "ui/widgets/controls/KxPushButton.h"
-
-#include "ui/core/scene/KxGraphicsScene.h"
 
 #include "ui/core/runtime/KxPostedData.h"
 #include "ui/core/view/KxWindow.h"
@@ -71,8 +68,7 @@ void ZeloSetupUI::showSetupMainUI(const std::wstring& path) {
   mainWindowRef_ = KxWeakRef(window);
   KxWindow* native = window->nativeWindow();
   mainWindow_ = native ? native->handle() : nullptr;
-  if (auto* scene = kxCast<KxGraphicsScene>(window->scene()))
-    scene->setFocus(window->nextButton(), KxGraphicsScene::ActiveWindowReason);
+  window->focusFirstControl();
 }
 
 installer::ZeloMainWindow* ZeloSetupUI::mainWindow() const {

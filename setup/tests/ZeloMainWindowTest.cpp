@@ -15,6 +15,7 @@
 #include "ui/widgets/controls/KxScrollArea.h"
 #include "ui/widgets/controls/KxScrollBar.h"
 #include "ui/widgets/dialog/KxMessageBox.h"
+#include "ui/widgets/frame/KxGraphicsFrameItem.h"
 #include "ui/widgets/text/KxLineEdit.h"
 #include "ui/widgets/text/KxTextDocument.h"
 
@@ -25,6 +26,7 @@
 #include "ui/core/item/KxGraphicsSimpleTextItem.h"
 #include "ui/core/object/KxWeakRef.h"
 #include "ui/core/runtime/KxApplication.h"
+#include "ui/core/scene/KxGraphicsScene.h"
 #include "ui/core/tests/GdiplusSession.h"
 #include "ui/core/tests/LiveWindow.h"
 #include "ui/core/event/KxViewEventHandler.h"
@@ -531,6 +533,102 @@ TEST_F(ZeloMainWindowTest, TheBridgeShowsTheWizardOnItsPathAndPostsToIt) {
   EXPECT_TRUE(pumpUntil([&] { return window->prompt() != nullptr; }));
   ZeloSetupUI::destroyInstance();
   EXPECT_FALSE(IsWindow(native));
+}
+
+// Keys as a keyboard gives them, one at a time, each waited for by its visible reaction.
+class ZeloWizardKeysTest : public ZeloMainWindowTest {
+ protected:
+  // Shows the wizard with the keyboard, given to it by a real click into the folder field.
+  ZeloMainWindow* showWithKeyboard() {
+    ZeloMainWindow* window = showWizard();
+    const KxRectF field = window->pathEdit()->sceneBoundingRect();
+    RECT frame = {};
+    GetWindowRect(handle(window), &frame);
+    const int x = frame.left + int(field.x + 20), y = frame.top + int(field.y + field.height / 2);
+    input::moveTo(x + 3, y + 3);
+    input::moveTo(x, y);
+    input::mouse(MOUSEEVENTF_LEFTDOWN);
+    input::mouse(MOUSEEVENTF_LEFTUP);
+    EXPECT_TRUE(pumpUntil([&] { return window->pathEdit()->hasFocus(); }));
+    return window;
+  }
+  static void tap(WORD key, bool shift = false) {
+    if (shift) input::key(VK_SHIFT, false);
+    input::key(key, false);
+    input::key(key, true);
+    if (shift) input::key(VK_SHIFT, true);
+  }
+  static std::wstring focused(ZeloMainWindow* window) {
+    KxGraphicsItem* focus = window->ownScene()->focusItem();
+    return focus ? wide(focus->name()) : L"-";
+  }
+  // Tab (or Shift+Tab) and the name of the control that took the focus.
+  static std::wstring tab(ZeloMainWindow* window, bool back = false) {
+    const std::wstring before = focused(window);
+    tap(VK_TAB, back);
+    pumpUntil([&] { return focused(window) != before; });
+    return focused(window);
+  }
+};
+
+TEST_F(ZeloWizardKeysTest, TabWalksTheWelcomePageInReadingOrderAndWraps) {
+  ZeloMainWindow* window = showWithKeyboard();
+  std::vector<std::wstring> walk;
+  for (int i = 0; i < 5; ++i) walk.push_back(tab(window));
+  EXPECT_EQ(walk, (std::vector<std::wstring>{L"broswerButton", L"agreementCheckbox",
+                                             L"agreementLabel", L"cancelButton",
+                                             L"setupPathEdit"}))
+      << "a disabled \"安装\" is passed by";
+  EXPECT_EQ(tab(window, true), L"cancelButton");
+  EXPECT_TRUE(window->cancelButton()->background()->isFocus()) << "the focused look";
+}
+
+TEST_F(ZeloWizardKeysTest, AnInstallationByKeysAlone) {
+  ZeloMainWindow* window = showWithKeyboard();
+  ASSERT_EQ(tab(window), L"broswerButton");
+  ASSERT_EQ(tab(window), L"agreementCheckbox");
+  tap(VK_SPACE);
+  ASSERT_TRUE(pumpUntil([&] { return window->agreementCheckbox()->isChecked(); }));
+  ASSERT_EQ(tab(window), L"agreementLabel");
+  tap(VK_RETURN);
+  ASSERT_TRUE(pumpUntil([&] { return window->licenceArea()->isVisible(); }));
+  tap(VK_SPACE);
+  ASSERT_TRUE(pumpUntil([&] { return !window->licenceArea()->isVisible(); }));
+  ASSERT_EQ(tab(window), L"nextButton");
+  EXPECT_TRUE(window->nextButton()->background()->isFocus());
+  tap(VK_RETURN);
+  ASSERT_TRUE(pumpUntil([&] { return window->currentPage() == ZeloMainWindow::InstallingPage; }));
+  EXPECT_EQ(control_.calls(), (std::vector<std::wstring>{L"setSetupPath T:\\OrviZelo",
+                                                         L"startDecompress 1"}));
+  SendMessageW(handle(window), MSG_DECOMPRESS_FINISH, 0, 0);
+  EXPECT_EQ(focused(window), L"cancelButton");
+  control_.clear();
+  tap(VK_SPACE);
+  ASSERT_TRUE(pumpUntil([&] { return !control_.calls().empty(); }));
+  EXPECT_EQ(control_.calls(), (std::vector<std::wstring>{L"runApp", L"setAutoRun 0"}));
+  EXPECT_FALSE(IsWindowVisible(handle(window)));
+}
+
+// A prompt takes the focus on its safe answer, keeps Tab within its buttons, and Esc answers
+// it as its close button does; the focus then goes back where it was.
+TEST_F(ZeloWizardKeysTest, PromptsAreAnsweredByKeys) {
+  ZeloMainWindow* window = showWithKeyboard();
+  ASSERT_EQ(tab(window, true), L"cancelButton");
+  tap(VK_RETURN);
+  ASSERT_TRUE(pumpUntil([&] { return window->prompt() != nullptr; }));
+  KxMessageBox* box = window->prompt();
+  EXPECT_EQ(window->ownScene()->focusItem(), box->button(KxMessageBox::CancelButton));
+  EXPECT_EQ(tab(window), wide(box->button(KxMessageBox::OkButton)->name()));
+  EXPECT_EQ(tab(window), wide(box->button(KxMessageBox::CancelButton)->name()));
+  tap(VK_ESCAPE);
+  ASSERT_TRUE(pumpUntil([&] { return window->prompt() == nullptr; }));
+  EXPECT_FALSE(alive_.isNull());
+  EXPECT_EQ(focused(window), L"cancelButton");
+  tap(VK_RETURN);
+  ASSERT_TRUE(pumpUntil([&] { return window->prompt() != nullptr; }));
+  EXPECT_EQ(tab(window, true), wide(window->prompt()->button(KxMessageBox::OkButton)->name()));
+  tap(VK_RETURN);
+  EXPECT_TRUE(pumpUntil([&] { return alive_.isNull(); })) << "confirmed: the window closes";
 }
 
 }  // namespace

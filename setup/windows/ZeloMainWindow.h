@@ -16,6 +16,7 @@ class ISetupControl;
 class KxCheckBox;
 class KxGraphicsMarginsPixmapItem;
 class KxGraphicsPixmapItem;
+class KxGraphicsRectItem;
 class KxGraphicsSimpleTextItem;
 class KxLineEdit;
 class KxMessageBox;
@@ -79,6 +80,8 @@ class ZeloMainWindow : public KxFrameWindow {
   uint64_t requiredSpace() const { return requiredSpace_; }
   double lastPictureIndex() const { return m_lastNum; }
   const KxTimer& progressTimer() const { return progressTimer_; }
+  // The keyboard's first stop: "安装" when it is enabled, else the folder field.
+  void focusFirstControl();
   // The prompt up now, or null.
   KxMessageBox* prompt() const;
   KxProgressBar* progressBar() const { return progressBar_; }
@@ -111,6 +114,8 @@ class ZeloMainWindow : public KxFrameWindow {
   void buildFinishPage();
   void listenToWindow();
   void makeKeyboardReachable();
+  void setTabStops(bool on);
+  void promptAnswered();
 
   void fillField(const std::wstring& path);
   void onPathEdited();
@@ -140,6 +145,8 @@ class ZeloMainWindow : public KxFrameWindow {
   std::vector<KxPixmap> progressPictures_;
   double m_lastNum = 0;
   KxWeakRef prompt_;
+  KxWeakRef focusBeforePrompt_;
+  std::vector<KxWidgetItem*> tabStops_;  // in reading order
   bool followsField_ = false;
   bool fillingField_ = false;
 
@@ -166,6 +173,7 @@ class ZeloMainWindow : public KxFrameWindow {
   KxGraphicsSimpleTextItem* agreementLabel_ = nullptr;
   KxCheckBox* runCheckbox_ = nullptr;
   KxCheckBox* autoRunCheckbox_ = nullptr;
+  KxGraphicsRectItem* focusTint_ = nullptr;
 };
 
 }  // namespace installer

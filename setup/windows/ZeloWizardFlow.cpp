@@ -268,11 +268,5 @@ void ZeloMainWindow::resetMouseState() {
   KxEventDispatch::sendEvent(view(), &event);
 }
 
-void ZeloMainWindow::raisePrompt(KxMessageBox* box) {
-  prompt_ = KxWeakRef(box);
-  box->show();
-}
-
-void ZeloMainWindow::makeKeyboardReachable() {}
 
 }  // namespace installer
