@@ -16,6 +16,7 @@
 #include "ui/widgets/controls/KxScrollBar.h"
 #include "ui/widgets/dialog/KxMessageBox.h"
 #include "ui/widgets/frame/KxGraphicsFrameItem.h"
+#include "ui/widgets/tests/WidgetWorld.h"
 #include "ui/widgets/text/KxLineEdit.h"
 #include "ui/widgets/text/KxTextDocument.h"
 
@@ -405,6 +406,20 @@ TEST_F(ZeloMainWindowTest, TheQuitPromptClosesTheWindowOnlyWhenConfirmed) {
   click(window, window->cancelButton());
   ASSERT_NE(window->prompt(), nullptr);
   EXPECT_EQ(promptText(window), L"确定要退出安装吗？");
+  // The prompt style: the 320 x 180 panel centred on the window body, its answers side by side.
+  const struct {
+    int button;
+    double x, y, width, height;
+  } rows[] = {
+      {KxMessageBox::OkButton, 244, 241, 70, 28},
+      {KxMessageBox::CancelButton, 322, 241, 70, 28},
+      {KxMessageBox::CloseButton, 377, 97, 28, 20},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.button);
+    const KxRectF r = window->prompt()->button(row.button)->sceneBoundingRect();
+    EXPECT_EQ(rectText(r), rectText({row.x, row.y, row.width, row.height}));
+  }
   click(window, window->prompt()->button(KxMessageBox::CancelButton));
   EXPECT_TRUE(pumpUntil([&] { return window->prompt() == nullptr; }));
   EXPECT_FALSE(alive_.isNull());

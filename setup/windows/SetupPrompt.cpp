@@ -38,20 +38,36 @@ KxMessageBox* makeSetupPrompt(KxGraphicsItem* window) {
   // Centred on the skin's 33-pixel title bar rather than on the box's taller title row.
   KxAnchors::anchors(box->titleTextItem())->setVerticalCenterOffset(-3);
 
+  // NOTE: anchors follow their targets, not the item's own size: each button is sized first and
+  // anchored afresh.
   KxPushButton* close = box->button(KxMessageBox::CloseButton);
   close->setStateImageAndSize(setupImage("setup:normal_close.png"));
   close->setStateImage(1, setupImage("setup:hover_close.png"));
   close->setStateImage(2, setupImage("setup:press_close.png"));
-  KxAnchors::anchors(close)->setTopMargin(2);
+  KxGraphicsItem* title = close->parentItem();
+  KxAnchors::removeAnchors(close);
+  KxAnchors* a = KxAnchors::anchors(close);
+  a->setTopMargin(2);
+  a->setTop({title, KxAnchorTop});
+  a->setRight({title, KxAnchorRight});
 
+  KxPushButton* cancel = box->button(KxMessageBox::CancelButton);
   KxPushButton* ok = box->button(KxMessageBox::OkButton);
+  KxGraphicsItem* row = cancel->parentItem();
+  skinAnswerButton(cancel);
   skinAnswerButton(ok);
-  KxAnchors::anchors(ok)->setRightMargin(8);
+  cancel->setSize(70, 28);
   // The same size as its neighbour: the box gives its buttons no size of their own.
   ok->setSize(70, 28);
-  KxPushButton* cancel = box->button(KxMessageBox::CancelButton);
-  skinAnswerButton(cancel);
-  KxAnchors::anchors(cancel)->setRightMargin(13);
-  cancel->setSize(70, 28);
+  KxAnchors::removeAnchors(cancel);
+  a = KxAnchors::anchors(cancel);
+  a->setRightMargin(13);
+  a->setRight({row, KxAnchorRight});
+  a->setVerticalCenter({row, KxAnchorVCenter});
+  KxAnchors::removeAnchors(ok);
+  a = KxAnchors::anchors(ok);
+  a->setRightMargin(8);
+  a->setRight({cancel, KxAnchorLeft});
+  a->setVerticalCenter({row, KxAnchorVCenter});
   return box;
 }

@@ -248,9 +248,10 @@ KxMessageBox* ZeloMainWindow::showQuitPrompt(bool quit) {
     box->button(KxMessageBox::CloseButton)->setEnabled(false);
     KxPushButton* cancel = box->button(KxMessageBox::CancelButton);
     cancel->setVisible(false);
+    KxAnchors::removeAnchors(ok);
     KxAnchors* anchors = KxAnchors::anchors(ok);
-    anchors->setRightMargin(0);
     anchors->setRight({cancel, KxAnchorRight});
+    anchors->setVerticalCenter({cancel, KxAnchorVCenter});
   }
   box->signals()->listen(KxMessageBoxEvent::staticClassInfo(),
                          [this, ok](KxRttiObject*, KxEvent* event) {
