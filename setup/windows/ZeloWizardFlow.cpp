@@ -188,7 +188,11 @@ void ZeloMainWindow::finish() {
   PostQuitMessage(0);
 }
 
-KxMessageBox* ZeloMainWindow::prompt() const { return kxCast<KxMessageBox>(prompt_.get()); }
+// An answered box hides at once but is deleted on a later turn of the loop: it is no longer up.
+KxMessageBox* ZeloMainWindow::prompt() const {
+  auto* box = kxCast<KxMessageBox>(prompt_.get());
+  return box && box->isVisible() ? box : nullptr;
+}
 
 KxMessageBox* ZeloMainWindow::_showPrompt(int type) {
   writeLog(L"ZeloMainWindow::_showPrompt, current page is %d, type is %d", currentPage_, type);
