@@ -49,6 +49,10 @@ bool answerObjectRequest(HWND window, WPARAM wParam, LPARAM lParam, LRESULT* res
   if (!scene) return false;
   const LresultFromObjectFn answer = lresultFromObject();
   if (!answer) return false;
+  // NOTE: the object is marshalled to the asking process, which needs COM on this thread; a
+  // program that has not started it gets it here, once, for the rest of the thread's life.
+  static thread_local const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  (void)com;
   KxGraphicsItem* frame = scene->role(KxGraphicsScene::FrameWindowRole);
   if (!frame) return false;
   KxAccessibleObject* object = KxAccessibleObject::create(frame);

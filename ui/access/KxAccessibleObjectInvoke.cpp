@@ -21,8 +21,11 @@ VARIANT argument(const DISPPARAMS* params, UINT index) {
   return value;
 }
 
-HRESULT fromBstr(HRESULT status, BSTR text, VARIANT* result) {
+// NOTE: the text is read through its address: the call filling it is an argument of the same
+// call, and argument order is unspecified.
+HRESULT fromBstr(HRESULT status, BSTR* filled, VARIANT* result) {
   if (FAILED(status)) return status;
+  BSTR text = *filled;
   if (!result) {
     SysFreeString(text);
     return status;
@@ -32,7 +35,8 @@ HRESULT fromBstr(HRESULT status, BSTR text, VARIANT* result) {
   return S_OK;
 }
 
-HRESULT fromDispatch(HRESULT status, IDispatch* object, VARIANT* result) {
+HRESULT fromDispatch(HRESULT status, IDispatch** filled, VARIANT* result) {
+  IDispatch* object = *filled;
   if (FAILED(status) || !object) return status;
   if (!result) {
     object->Release();
@@ -67,7 +71,7 @@ HRESULT KxAccessibleObject::invokeMember(DISPID id, DISPPARAMS* params, VARIANT*
   IDispatch* object = nullptr;
   switch (id) {
     case -5000:
-      return fromDispatch(get_accParent(&object), object, result);
+      return fromDispatch(get_accParent(&object), &object, result);
     case -5001: {
       long count = 0;
       const HRESULT status = get_accChildCount(&count);
@@ -76,25 +80,25 @@ HRESULT KxAccessibleObject::invokeMember(DISPID id, DISPPARAMS* params, VARIANT*
       return status;
     }
     case -5002:
-      return fromDispatch(get_accChild(first, &object), object, result);
+      return fromDispatch(get_accChild(first, &object), &object, result);
     case -5003:
-      return fromBstr(get_accName(first, &text), text, result);
+      return fromBstr(get_accName(first, &text), &text, result);
     case -5004:
-      return fromBstr(get_accValue(first, &text), text, result);
+      return fromBstr(get_accValue(first, &text), &text, result);
     case -5005:
-      return fromBstr(get_accDescription(first, &text), text, result);
+      return fromBstr(get_accDescription(first, &text), &text, result);
     case -5006:
       return get_accRole(first, result);
     case -5007:
       return get_accState(first, result);
     case -5008:
-      return fromBstr(get_accHelp(first, &text), text, result);
+      return fromBstr(get_accHelp(first, &text), &text, result);
     case -5010:
-      return fromBstr(get_accKeyboardShortcut(first, &text), text, result);
+      return fromBstr(get_accKeyboardShortcut(first, &text), &text, result);
     case -5011:
       return get_accFocus(result);
     case -5013:
-      return fromBstr(get_accDefaultAction(first, &text), text, result);
+      return fromBstr(get_accDefaultAction(first, &text), &text, result);
     case -5015: {
       long* left = outLong(params, 0);
       long* top = outLong(params, 1);
