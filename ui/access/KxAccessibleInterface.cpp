@@ -8,6 +8,7 @@
 #include "ui/widgets/text/KxSimpleEdit.h"
 #include "ui/widgets/text/KxTextDocument.h"
 #include "ui/widgets/widget/KxWidgetItem.h"
+#include "ui/widgets/window/KxFrameWindow.h"
 
 #include "ui/core/item/KxAbstractScene.h"
 #include "ui/core/item/KxGraphicsItem.h"
@@ -123,8 +124,10 @@ int KxAccessibleInterface::childAt(int x, int y) const {
   KxGraphicsItem* it = item();
   if (!it || !it->isVisible() || !inside(KxAccessibleTree::screenRect(it), x, y)) return -1;
   const auto children = KxAccessibleTree::childWidgets(it);
+  // A frame window inside another has a window of its own, which the system asks directly.
   for (size_t i = 0; i < children.size(); ++i) {
-    if (children[i]->isVisibleTo(it) && inside(KxAccessibleTree::screenRect(children[i]), x, y))
+    if (children[i]->isVisibleTo(it) && !kxCast<KxFrameWindow>(children[i]) &&
+        inside(KxAccessibleTree::screenRect(children[i]), x, y))
       return static_cast<int>(i) + 1;
   }
   return 0;

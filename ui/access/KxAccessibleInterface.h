@@ -55,7 +55,8 @@ class KxAccessibleInterface {
   virtual int childCount() const;
   // The 1-based child's object; null when out of range.
   virtual KxRttiObject* child(int index) const;
-  // -1 off the object, 0 on it but on no visible child, else the child's 1-based index.
+  // -1 off the object (or when it is invisible), 0 on it but on no visible child other than a
+  // frame window, else the child's 1-based index.
   virtual int childAt(int x, int y) const;
   virtual KxRttiObject* parent() const;
   // The object related by relation (entry: the 1-based index where one is needed); null when

@@ -16,6 +16,9 @@ constexpr IID kIidAccessible = {0x618736E0, 0x3C3D, 0x11CF,
 constexpr IID kIidServiceProvider = {0x6D5140C1, 0x7436, 0x11CE,
                                      {0x80, 0x34, 0x00, 0xAA, 0x00, 0x60, 0x09, 0xFA}};
 
+// The text kind that stands for the default action's name.
+constexpr int kActionName = -1;
+
 #define KX_REQUIRE_ALIVE() \
   if (!accessible_->isValid()) return E_FAIL
 
@@ -77,6 +80,14 @@ KxAccessibleInterface* KxAccessibleObject::target(
   if (id == CHILDID_SELF) return accessible_.get();
   *holder = KxAccessibleFactory::accessibleFor(accessible_->child(id));
   return holder->get();
+}
+
+template <typename Read>
+HRESULT KxAccessibleObject::onTarget(const VARIANT& childId, Read read) const {
+  KX_REQUIRE_ALIVE();
+  std::unique_ptr<KxAccessibleInterface> holder;
+  KxAccessibleInterface* of = target(childId, &holder);
+  return of ? read(of) : E_INVALIDARG;
 }
 
 HRESULT KxAccessibleObject::answer(KxRttiObject* object, VARIANT* out) const {
@@ -144,14 +155,23 @@ HRESULT KxAccessibleObject::get_accChild(VARIANT childId, IDispatch** child) {
 }
 
 HRESULT KxAccessibleObject::text(const VARIANT& childId, int kind, BSTR* out) const {
-  KX_REQUIRE_ALIVE();
   if (!out) return E_POINTER;
   *out = nullptr;
-  std::unique_ptr<KxAccessibleInterface> holder;
-  KxAccessibleInterface* of = target(childId, &holder);
-  if (!of) return E_INVALIDARG;
-  *out = toBstr(of->text(kind));
-  return *out ? S_OK : S_FALSE;
+  return onTarget(childId, [&](KxAccessibleInterface* of) {
+    *out = toBstr(kind < 0 ? of->actionName() : of->text(kind));
+    return *out ? S_OK : S_FALSE;
+  });
+}
+
+HRESULT KxAccessibleObject::number(const VARIANT& childId, LONG (*read)(KxAccessibleInterface*),
+                                   VARIANT* out) const {
+  if (!out) return E_POINTER;
+  VariantInit(out);
+  return onTarget(childId, [&](KxAccessibleInterface* of) {
+    out->vt = VT_I4;
+    out->lVal = read(of);
+    return S_OK;
+  });
 }
 
 HRESULT KxAccessibleObject::get_accName(VARIANT childId, BSTR* name) {
@@ -175,27 +195,12 @@ HRESULT KxAccessibleObject::get_accKeyboardShortcut(VARIANT childId, BSTR* short
 }
 
 HRESULT KxAccessibleObject::get_accRole(VARIANT childId, VARIANT* role) {
-  KX_REQUIRE_ALIVE();
-  if (!role) return E_POINTER;
-  VariantInit(role);
-  std::unique_ptr<KxAccessibleInterface> holder;
-  KxAccessibleInterface* of = target(childId, &holder);
-  if (!of) return E_INVALIDARG;
-  role->vt = VT_I4;
-  role->lVal = of->role();
-  return S_OK;
+  return number(childId, [](KxAccessibleInterface* of) -> LONG { return of->role(); }, role);
 }
 
 HRESULT KxAccessibleObject::get_accState(VARIANT childId, VARIANT* state) {
-  KX_REQUIRE_ALIVE();
-  if (!state) return E_POINTER;
-  VariantInit(state);
-  std::unique_ptr<KxAccessibleInterface> holder;
-  KxAccessibleInterface* of = target(childId, &holder);
-  if (!of) return E_INVALIDARG;
-  state->vt = VT_I4;
-  state->lVal = static_cast<LONG>(of->state());
-  return S_OK;
+  return number(
+      childId, [](KxAccessibleInterface* of) { return static_cast<LONG>(of->state()); }, state);
 }
 
 HRESULT KxAccessibleObject::get_accHelpTopic(BSTR* file, VARIANT, long* topic) {
@@ -218,14 +223,7 @@ HRESULT KxAccessibleObject::get_accSelection(VARIANT* selection) {
 }
 
 HRESULT KxAccessibleObject::get_accDefaultAction(VARIANT childId, BSTR* action) {
-  KX_REQUIRE_ALIVE();
-  if (!action) return E_POINTER;
-  *action = nullptr;
-  std::unique_ptr<KxAccessibleInterface> holder;
-  KxAccessibleInterface* of = target(childId, &holder);
-  if (!of) return E_INVALIDARG;
-  *action = toBstr(of->actionName());
-  return *action ? S_OK : S_FALSE;
+  return text(childId, kActionName, action);
 }
 
 HRESULT KxAccessibleObject::accSelect(long, VARIANT) {
@@ -237,15 +235,14 @@ HRESULT KxAccessibleObject::accLocation(long* left, long* top, long* width, long
                                         VARIANT childId) {
   KX_REQUIRE_ALIVE();
   if (!left || !top || !width || !height) return E_POINTER;
-  std::unique_ptr<KxAccessibleInterface> holder;
-  KxAccessibleInterface* of = target(childId, &holder);
-  if (!of) return E_INVALIDARG;
-  const KxRect r = of->rect();  // (x, y, width, height)
-  *left = r.left;
-  *top = r.top;
-  *width = r.right;
-  *height = r.bottom;
-  return S_OK;
+  return onTarget(childId, [&](KxAccessibleInterface* of) {
+    const KxRect r = of->rect();  // (x, y, width, height)
+    *left = r.left;
+    *top = r.top;
+    *width = r.right;
+    *height = r.bottom;
+    return S_OK;
+  });
 }
 
 HRESULT KxAccessibleObject::navigateFrom(KxAccessibleInterface* from, long direction,
@@ -274,13 +271,11 @@ HRESULT KxAccessibleObject::navigateFrom(KxAccessibleInterface* from, long direc
 }
 
 HRESULT KxAccessibleObject::accNavigate(long direction, VARIANT start, VARIANT* end) {
-  KX_REQUIRE_ALIVE();
   if (!end) return E_POINTER;
   VariantInit(end);
-  std::unique_ptr<KxAccessibleInterface> holder;
-  KxAccessibleInterface* from = target(start, &holder);
-  if (!from) return E_INVALIDARG;
-  return navigateFrom(from, direction, childIdOf(start), end);
+  return onTarget(start, [&](KxAccessibleInterface* from) {
+    return navigateFrom(from, direction, childIdOf(start), end);
+  });
 }
 
 HRESULT KxAccessibleObject::accHitTest(long x, long y, VARIANT* child) {
@@ -293,11 +288,9 @@ HRESULT KxAccessibleObject::accHitTest(long x, long y, VARIANT* child) {
 }
 
 HRESULT KxAccessibleObject::accDoDefaultAction(VARIANT childId) {
-  KX_REQUIRE_ALIVE();
-  std::unique_ptr<KxAccessibleInterface> holder;
-  KxAccessibleInterface* of = target(childId, &holder);
-  if (!of) return E_INVALIDARG;
-  return of->doAction() ? S_OK : DISP_E_MEMBERNOTFOUND;
+  return onTarget(childId, [](KxAccessibleInterface* of) {
+    return of->doAction() ? S_OK : DISP_E_MEMBERNOTFOUND;
+  });
 }
 
 HRESULT KxAccessibleObject::put_accName(VARIANT, BSTR) {

@@ -68,7 +68,12 @@ class KxAccessibleObject final : public IAccessible, public IServiceProvider {
   // holder); null when the id is out of range.
   KxAccessibleInterface* target(const VARIANT& childId,
                                 std::unique_ptr<KxAccessibleInterface>* holder) const;
+  // Runs read on the interface childId names: E_FAIL once the object is gone, E_INVALIDARG for
+  // an id out of range.
+  template <typename Read>
+  HRESULT onTarget(const VARIANT& childId, Read read) const;
   HRESULT text(const VARIANT& childId, int kind, BSTR* out) const;
+  HRESULT number(const VARIANT& childId, LONG (*read)(KxAccessibleInterface*), VARIANT* out) const;
   // object as a child id (0 for this object) or as a dispatch object; empty for null.
   HRESULT answer(KxRttiObject* object, VARIANT* out) const;
   HRESULT navigateFrom(KxAccessibleInterface* from, long direction, long startChild,

@@ -29,11 +29,6 @@ uint32_t KxFrameWindowAccessible::state() const {
   return bits;
 }
 
-int KxFrameWindowAccessible::childAt(int x, int y) const {
-  const int index = KxAccessibleInterface::childAt(x, y);
-  return index == 0 ? -1 : index;
-}
-
 KxRttiObject* KxFrameWindowAccessible::parent() const {
   KxRttiObject* up = KxAccessibleInterface::parent();
   return up ? up : KxApplication::instance();

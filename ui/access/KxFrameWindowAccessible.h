@@ -11,8 +11,6 @@ class KxFrameWindowAccessible : public KxAccessibleInterface {
   explicit KxFrameWindowAccessible(KxFrameWindow* window);
 
   uint32_t state() const override;
-  // A point on the window but on none of its widgets is not answered as the window itself.
-  int childAt(int x, int y) const override;
   KxRttiObject* parent() const override;
 
  protected:

@@ -22,6 +22,13 @@ std::wstring textOf(KxRttiObject* object, int kind) {
   return std::wstring(text.constData(), static_cast<size_t>(text.length()));
 }
 
+KxRttiObject* checkBox(KxFrameWindow* window, bool checked) {
+  auto* box = new KxCheckBox(window);
+  box->setText(L"Start with the system");
+  box->setChecked(checked);
+  return box;
+}
+
 TEST_F(KxAccessibleInterfaceTest, TextsFollowTheItemTheOverridesAndTheClass) {
   using I = KxAccessibleInterface;
   const struct {
@@ -47,21 +54,10 @@ TEST_F(KxAccessibleInterfaceTest, TextsFollowTheItemTheOverridesAndTheClass) {
          return b;
        },
        I::Name, L"Next"},
-      {"a checked box", 
-       [](KxFrameWindow* w) {
-         auto* box = new KxCheckBox(w);
-         box->setText(L"Start with the system");
-         box->setChecked(true);
-         return box;
-       },
-       I::Value, L"$CheckedStart with the system"},
-      {"an unchecked box",
-       [](KxFrameWindow* w) {
-         auto* box = new KxCheckBox(w);
-         box->setText(L"Start with the system");
-         return box;
-       },
-       I::Value, L"UncheckedStart with the system"},
+      {"a checked box", [](KxFrameWindow* w) { return checkBox(w, true); }, I::Value,
+       L"$CheckedStart with the system"},
+      {"an unchecked box", [](KxFrameWindow* w) { return checkBox(w, false); }, I::Value,
+       L"UncheckedStart with the system"},
       {"a progress bar has its value with two decimals",
        [](KxFrameWindow* w) {
          auto* bar = new KxProgressBar(w);

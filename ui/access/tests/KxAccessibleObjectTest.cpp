@@ -106,6 +106,7 @@ TEST_F(KxAccessibleObjectTest, HitTestOutsideTheWindowIsEmpty) {
   } rows[] = {
       {"outside", -500, -500, S_FALSE, L"<empty>"},
       {"on the button", 60, 60, S_OK, L"Inside"},
+      {"on the window itself", 200, 150, S_OK, L"Access World"},
   };
   for (const auto& row : rows) {
     EXPECT_EQ(accessible->accHitTest(row.x, row.y, &hit), row.status) << row.what;
