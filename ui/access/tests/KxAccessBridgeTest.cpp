@@ -1,4 +1,6 @@
 #include "ui/access/KxAccessBridge.h"
+#include "ui/access/KxAccessibleFactory.h"
+#include "ui/access/KxAccessibleInterface.h"
 #include "ui/access/tests/AccessWorld.h"
 
 #include "ui/core/event/KxEventSignalDispatch.h"
@@ -129,6 +131,16 @@ TEST_F(KxAccessBridgeTest, PressingTheButtonFromAnotherProcessClicksIt) {
   EXPECT_EQ(runTree(L"\"" + title_ + L"\" --press Install", &output), 0) << output;
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(runTree(L"\"" + title_ + L"\" --press Missing", &output), 4) << "no such element";
+  EXPECT_EQ(runTree(L"--wait 0 \"" + title_ + L" gone\"", &output), 2) << "no such window";
+}
+
+TEST_F(KxAccessBridgeTest, ApplicationHasItsShownWindowsAsChildren) {
+  auto application = KxAccessibleFactory::accessibleFor(&app_);
+  EXPECT_EQ(application->childCount(), 0) << "no native window yet";
+  ASSERT_TRUE(showWindow());
+  ASSERT_EQ(application->childCount(), 1);
+  EXPECT_EQ(application->child(1), &window_);
+  EXPECT_EQ(application->actionName(), KxString(L"Activate"));
 }
 
 // The frame window's item was taken from the scene without looking: a window whose scene
