@@ -213,9 +213,12 @@ TEST_F(ZeloWizardProgram, AnInstallationByKeysAloneLeavesWhatASilentOneLeaves) {
   ASSERT_TRUE(zelotest::waitUntil([&] { return GetForegroundWindow() == wizard; }));
   chord(VK_CONTROL, 'A');
   type(dir_.path() + L"\\OrviZelo");
+  ASSERT_TRUE(wizardui::waitElement(
+      L"安装目录", [&](const wizardui::Element& e) { return e.value == dir_.path() + L"\\OrviZelo"; }));
   tap(VK_TAB);    // the browse button
   tap(VK_TAB);    // the agreement
   tap(VK_SPACE);  // checked
+  ASSERT_TRUE(wizardui::waitElement(L"安装", [](const wizardui::Element& e) { return e.enabled(); }));
   tap(VK_TAB);    // the licence link
   tap(VK_TAB);    // "安装"
   tap(VK_RETURN);
@@ -243,13 +246,16 @@ TEST_F(ZeloWizardProgram, OverARunningProductContinueClosesItAndInstalls) {
   HWND wizard = startWizard(setup);
   ASSERT_NE(wizard, nullptr);
   EXPECT_TRUE(tail.contains(L"ZeloSetupUI::showSetupMainUI, setup path is " + folder()));
-  ASSERT_TRUE(wizardui::clickAndWait(wizard, L"agreementCheckbox", L"nextButton"));
-  wizardui::click(wizard, L"nextButton");
+  ASSERT_TRUE(wizardui::click(L"我已阅读了"));
+  ASSERT_TRUE(wizardui::waitElement(L"安装", [](const wizardui::Element& e) { return e.enabled(); }));
+  ASSERT_TRUE(wizardui::click(L"安装"));
   ASSERT_TRUE(waitLog(tail, L"ZeloMainWindow::_showPrompt, current page is 1, type is 2"));
-  ASSERT_TRUE(wizardui::clickAndWait(wizard, L"promptOk", L"promptTitle"));
+  ASSERT_TRUE(wizardui::waitShown(L"继续"));
+  ASSERT_TRUE(wizardui::click(L"继续"));
   EXPECT_EQ(running.waitExit(30000), 0) << "the running product was asked to quit";
   ASSERT_TRUE(waitLog(tail, L"ZeloMainWindow::onNextClicked, current page is 1"));
-  wizardui::click(wizard, L"cancelButton");
+  ASSERT_TRUE(wizardui::waitShown(L"完成"));
+  ASSERT_TRUE(wizardui::click(L"完成"));
   EXPECT_EQ(setup.waitExit(30000), 0);
   EXPECT_TRUE(pathExists(folder() + L"OrviZelo.exe"));
 }
@@ -264,9 +270,9 @@ TEST_F(ZeloWizardProgram, AnotherInstallerHoldingTheMutexKeepsTheWizardAway) {
   const std::wstring program = zelotest::binFolder() + L"\\ZeloSetup.exe";
   ASSERT_TRUE(setup.start(program, L"ZeloSetup.exe", false));
   ASSERT_TRUE(waitLog(tail, L"Check result is CR_SetupExist"));
-  HWND check = nullptr;
-  ASSERT_TRUE(zelotest::waitUntil([&] { return (check = wizardui::findCheckWindow()) != nullptr; }));
-  wizardui::click(check, L"checkCancelButton");
+  ASSERT_TRUE(zelotest::waitUntil([] { return wizardui::findCheckWindow() != nullptr; }));
+  ASSERT_TRUE(wizardui::waitShown(L"确定"));
+  ASSERT_TRUE(wizardui::click(L"确定"));
   EXPECT_EQ(setup.waitExit(30000), 0);
   EXPECT_FALSE(tail.contains(L"ZeloSetupUI::showSetupMainUI, setup path is " + folder()));
   EXPECT_EQ(wizardui::findWizard(), nullptr);
@@ -281,14 +287,21 @@ TEST_F(ZeloWizardProgram, TheQuitPromptAnsweredBothWays) {
   HelperProcess setup;
   HWND wizard = startWizard(setup);
   ASSERT_NE(wizard, nullptr);
-  ASSERT_TRUE(wizardui::clickAndWait(wizard, L"closeButton", L"promptTitle"));
-  ASSERT_TRUE(wizardui::clickAndWait(wizard, L"promptCancel", L"promptTitle"));
-  ASSERT_TRUE(wizardui::clickAndWait(wizard, L"agreementCheckbox", L"nextButton"));
-  wizardui::click(wizard, L"nextButton");
+  // "取消" of the window, then "取消" of its prompt, which lies deeper.
+  ASSERT_TRUE(wizardui::click(L"取消"));
+  ASSERT_TRUE(wizardui::waitShown(L"msgBoxCloseBtn"));
+  ASSERT_TRUE(wizardui::click(L"取消"));
+  ASSERT_TRUE(wizardui::waitGone(L"msgBoxCloseBtn"));
+  ASSERT_TRUE(wizardui::click(L"我已阅读了"));
+  ASSERT_TRUE(wizardui::waitElement(L"安装", [](const wizardui::Element& e) { return e.enabled(); }));
+  ASSERT_TRUE(wizardui::click(L"安装"));
   ASSERT_TRUE(waitLog(tail, L"ZeloMainWindow::_showPrompt, current page is 0, type is 0"));
-  ASSERT_TRUE(wizardui::clickAndWait(wizard, L"promptCancel", L"promptTitle"));  // its "确定"
-  ASSERT_TRUE(wizardui::clickAndWait(wizard, L"closeButton", L"promptTitle"));
-  wizardui::click(wizard, L"promptOk");
+  ASSERT_TRUE(wizardui::waitShown(L"msgBoxCloseBtn"));
+  ASSERT_TRUE(wizardui::click(L"确定"));  // the invalid folder acknowledged
+  ASSERT_TRUE(wizardui::waitGone(L"msgBoxCloseBtn"));
+  ASSERT_TRUE(wizardui::click(L"关闭"));
+  ASSERT_TRUE(wizardui::waitShown(L"msgBoxCloseBtn"));
+  ASSERT_TRUE(wizardui::click(L"确定"));
   EXPECT_EQ(setup.waitExit(30000), 0);
   EXPECT_FALSE(tail.contains(L"ZeloMainWindow::onNextClicked, current page is 1"));
   WIN32_FIND_DATAW entry;

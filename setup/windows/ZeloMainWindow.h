@@ -91,7 +91,7 @@ class ZeloMainWindow : public KxFrameWindow {
   KxPushButton* browseButton() const { return browseButton_; }
   KxLineEdit* pathEdit() const { return pathEdit_; }
   KxCheckBox* agreementCheckbox() const { return agreementCheckbox_; }
-  KxGraphicsSimpleTextItem* agreementLabel() const { return agreementLabel_; }
+  KxPushButton* agreementLabel() const { return agreementLabel_; }
   KxCheckBox* runCheckbox() const { return runCheckbox_; }
   KxCheckBox* autoRunCheckbox() const { return autoRunCheckbox_; }
   KxGraphicsSimpleTextItem* requireLabel() const { return requireLabel_; }
@@ -170,7 +170,7 @@ class ZeloMainWindow : public KxFrameWindow {
   KxScrollArea* licenceScrollArea_ = nullptr;
   KxGraphicsPixmapItem* progressPicture_ = nullptr;
   KxCheckBox* agreementCheckbox_ = nullptr;
-  KxGraphicsSimpleTextItem* agreementLabel_ = nullptr;
+  KxPushButton* agreementLabel_ = nullptr;
   KxCheckBox* runCheckbox_ = nullptr;
   KxCheckBox* autoRunCheckbox_ = nullptr;
   KxGraphicsRectItem* focusTint_ = nullptr;

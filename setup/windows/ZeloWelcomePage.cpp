@@ -152,26 +152,17 @@ void ZeloMainWindow::buildAgreement(KxWidgetItem* page) {
       });
   onAgreementChanged(false);
 
-  agreementLabel_ = named(new KxGraphicsSimpleTextItem(page), L"agreementLabel");
-  agreementLabel_->setFontStyle(4);
-  agreementLabel_->setColor(kLinkColor);
+  // NOTE: the link is a text button, so that it takes the keyboard and screen readers see it
+  // as what it does; its text item keeps the link's look.
+  agreementLabel_ = named(new KxPushButton(page), L"agreementLabel");
+  agreementLabel_->centerText();
+  agreementLabel_->textItem()->setFontStyle(4);
+  agreementLabel_->textItem()->setColor(kLinkColor);
   agreementLabel_->setText(L"使用协议");
-  // A text that takes input like a widget does.
-  agreementLabel_->setFlag(ItemIsFocusable);
-  agreementLabel_->setFlag(ItemAcceptsHover);
-  agreementLabel_->setFlag(ItemStopsClickFocus);
-  agreementLabel_->setFlag(ItemBlocksInput);
-  agreementLabel_->setFlag(ItemContainsChildren);
-  agreementLabel_->setFocusPolicy(ClickFocus);
-  agreementLabel_->setAcceptedMouseButtons(KxMouseEvent::LeftButton);
-  auto* linkHandler = new KxWidgetEventHandler(agreementLabel_, nullptr);
-  agreementLabel_->setHandler(linkHandler);
-  showHandOver(linkHandler->signals());
-  linkHandler->signals()->listen(KxMouseClickedEvent::staticClassInfo(),
-                                 [this](KxRttiObject*, KxEvent* event) {
-                                   event->accept();
-                                   licenceArea_->setVisible(!licenceArea_->isVisible());
-                                 });
+  const KxRectF text = agreementLabel_->textItem()->rect();
+  agreementLabel_->setSize(text.width, text.height);
+  showHandOver(agreementLabel_->signals());
+  onClick(agreementLabel_, [this] { licenceArea_->setVisible(!licenceArea_->isVisible()); });
   KxAnchors* a = KxAnchors::anchors(agreementLabel_);
   a->setRightMargin(36);
   a->setRight({page, KxAnchorRight});

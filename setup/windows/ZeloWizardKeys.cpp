@@ -1,22 +1,23 @@
 // The wizard by keyboard alone: Tab walks the page's controls in reading order, the focused
-// control shows it, Space and Enter work the focused control, Esc answers a prompt as its close
-// button does. While a prompt is up, Tab stays within its buttons.
+// control shows it, Space and Enter work the focused control (the framework's buttons do that),
+// Esc answers a prompt as its close button does. While a prompt is up, Tab stays within its
+// buttons.
 #include "setup/windows/ZeloMainWindow.h"
 
 #include "setup/windows/SetupWindowParts.h"
 
 #include "ui/widgets/controls/KxCheckBox.h"
+#include "ui/widgets/controls/KxProgressBar.h"
+#include "ui/widgets/controls/KxScrollArea.h"
 #include "ui/widgets/controls/KxPushButton.h"
 #include "ui/widgets/dialog/KxMessageBox.h"
 #include "ui/widgets/dialog/KxMessageBoxEvent.h"
 #include "ui/widgets/frame/KxGraphicsFrameItem.h"
 #include "ui/widgets/layout/KxAnchors.h"
 #include "ui/widgets/text/KxLineEdit.h"
-#include "ui/widgets/widget/KxWidgetEventHandler.h"
 
 #include "ui/core/event/KxEventSignalDispatch.h"
 #include "ui/core/event/KxFocusEvents.h"
-#include "ui/core/event/KxKeyEvents.h"
 #include "ui/core/item/KxGraphicsMarginsPixmapItem.h"
 #include "ui/core/item/KxGraphicsRectItem.h"
 #include "ui/core/item/KxGraphicsSimpleTextItem.h"
@@ -28,11 +29,6 @@ namespace {
 
 constexpr KxColor kLinkFocus{255, 136, 17, 48};
 
-bool activates(KxEvent* event) {
-  const uint32_t key = static_cast<KxKeyEvent*>(event)->virtualKey;
-  return key == VK_SPACE || key == VK_RETURN;
-}
-
 }  // namespace
 
 // NOTE: the items were made in reading order (field, browse button, check box, licence link,
@@ -43,12 +39,21 @@ void ZeloMainWindow::makeKeyboardReachable() {
   cancelButton_->setStateImage(KxGraphicsFrameItem::FocusSlot, focus);
   browseButton_->setStateImage(KxGraphicsFrameItem::FocusSlot,
                                setupImage("setup:broswer_hover.png"));
-  tabStops_ = {pathEdit_, browseButton_, agreementCheckbox_, nextButton_, cancelButton_,
-               runCheckbox_};
+  // What a screen reader calls the controls that show no text of their own.
+  closeButton_->setAccessibleName(L"关闭");
+  minimumButton_->setAccessibleName(L"最小化");
+  progressBar_->setAccessibleName(L"安装进度");
+  pathEdit_->setAccessibleName(L"安装目录");
+  browseButton_->setAccessibleName(L"浏览");
+  licenceScrollArea_->setAccessibleName(L"协议内容");
+  pages_[WelcomePage]->childItems().front()->setAccessibleName(L"欢迎使用OrviZelo");
+  pages_[FinishPage]->childItems().front()->setAccessibleName(L"安装已完成！");
+
+  tabStops_ = {pathEdit_,     browseButton_, agreementCheckbox_, agreementLabel_,
+               nextButton_,   cancelButton_, runCheckbox_};
   setTabStops(true);
 
-  // The licence link is a text that takes input like a widget: it takes Tab as well, shows its
-  // focus as a tint behind it, and Space or Enter folds the licence out or in.
+  // The licence link has no skin of its own: its focus shows as a tint behind its text.
   focusTint_ = named(new KxGraphicsRectItem(agreementLabel_), L"focusTint");
   focusTint_->setColor(kLinkFocus);
   focusTint_->setZValue(-1);
@@ -56,25 +61,16 @@ void ZeloMainWindow::makeKeyboardReachable() {
   KxAnchors* a = KxAnchors::anchors(focusTint_);
   a->setMargins(-2);
   a->setFill(agreementLabel_);
-  auto* link = static_cast<KxWidgetEventHandler*>(agreementLabel_->handler());
-  link->signals()->listen(KxFocusInEvent::staticClassInfo(),
-                          [this](KxRttiObject*, KxEvent*) { focusTint_->setVisible(true); });
-  link->signals()->listen(KxFocusOutEvent::staticClassInfo(),
-                          [this](KxRttiObject*, KxEvent*) { focusTint_->setVisible(false); });
-  link->signals()->listen(KxKeyDownEvent::staticClassInfo(), [](KxRttiObject*, KxEvent* event) {
-    if (activates(event)) event->accept();
+  agreementLabel_->signals()->listen(KxFocusInEvent::staticClassInfo(), [this](KxRttiObject*, KxEvent*) {
+    focusTint_->setVisible(true);
   });
-  link->signals()->listen(KxKeyUpEvent::staticClassInfo(), [this](KxRttiObject*, KxEvent* event) {
-    if (!activates(event)) return;
-    event->accept();
-    licenceArea_->setVisible(!licenceArea_->isVisible());
+  agreementLabel_->signals()->listen(KxFocusOutEvent::staticClassInfo(), [this](KxRttiObject*, KxEvent*) {
+    focusTint_->setVisible(false);
   });
 }
 
 void ZeloMainWindow::setTabStops(bool on) {
   for (KxWidgetItem* widget : tabStops_) widget->setTabStop(on);
-  agreementLabel_->setFlag(ItemTabFocus, on);
-  agreementLabel_->setFocusPolicy(on ? (TabFocus | ClickFocus) : ClickFocus);
 }
 
 void ZeloMainWindow::focusFirstControl() {

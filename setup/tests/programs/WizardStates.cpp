@@ -12,6 +12,8 @@
 #include "ui/widgets/controls/KxCheckBox.h"
 #include "ui/widgets/controls/KxProgressBar.h"
 
+#include "ui/access/KxAccessBridge.h"
+
 #include "ui/core/item/KxGraphicsMarginsPixmapItem.h"
 #include "ui/core/item/KxGraphicsPixmapItem.h"
 #include "ui/core/runtime/KxApplication.h"
@@ -99,6 +101,7 @@ bool apply(ZeloMainWindow* window, const wchar_t* state) {
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
   if (__argc != 2) return 2;
+  KxAccessBridge::install();
   KxApplication application;
   ZeloCheckWindow registrations;  // the installer's files and the "setup" library
   NoControl control;
