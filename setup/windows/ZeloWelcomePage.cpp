@@ -155,6 +155,7 @@ void ZeloMainWindow::buildAgreement(KxWidgetItem* page) {
   // NOTE: the link is a text button, so that it takes the keyboard and screen readers see it
   // as what it does; its text item keeps the link's look.
   agreementLabel_ = named(new KxPushButton(page), L"agreementLabel");
+  agreementLabel_->background()->setVisible(false);
   agreementLabel_->centerText();
   agreementLabel_->textItem()->setFontStyle(4);
   agreementLabel_->textItem()->setColor(kLinkColor);

@@ -2,7 +2,7 @@
 // tools/screenshot-wizard): every page and every prompt, as the window shows them once its
 // fades have run.
 //   zelo_wizard_states STATE
-// STATE: welcome, licence, invalid-path, no-space, quit, installing, running, extract-failed,
+// STATE: welcome, licence, keyboard (the focus on "安装"), invalid-path, no-space, quit, installing, running, extract-failed,
 // disk-error, finish.
 #include "setup/ISetupControl.h"
 #include "setup/SetupMessages.h"
@@ -65,6 +65,9 @@ bool apply(ZeloMainWindow* window, const wchar_t* state) {
   if (is(L"licence")) {
     window->agreementCheckbox()->setChecked(true);
     window->licenceArea()->setVisible(true);
+  } else if (is(L"keyboard")) {
+    window->agreementCheckbox()->setChecked(true);
+    window->focusFirstControl();
   } else if (is(L"invalid-path")) {
     window->setSetupPath(L"C:\\Program Files\\CON");
     window->agreementCheckbox()->setChecked(true);
