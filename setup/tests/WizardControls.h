@@ -5,6 +5,8 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -132,12 +134,9 @@ inline bool waitGone(const std::wstring& name) {
   return zelotest::waitUntil([&] { return !findElement(name, &e); });
 }
 
-// A real click in the middle of the named element, through the system's input queue: the
-// pointer passes by a nearby point first, since a move to where it already is reports nothing.
-inline bool click(const std::wstring& name) {
-  Element e;
-  if (!findElement(name, &e)) return false;
-  const int x = (e.rect.left + e.rect.right) / 2, y = (e.rect.top + e.rect.bottom) / 2;
+// A real click at the screen point (x, y), through the system's input queue: the pointer passes
+// by a nearby point first, since a move to where it already is reports nothing.
+inline bool clickAt(int x, int y) {
   const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
   INPUT in[4] = {};
   const int points[2][2] = {{x + 3, y + 3}, {x, y}};
@@ -150,6 +149,13 @@ inline bool click(const std::wstring& name) {
   in[2].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
   in[3].mi.dwFlags = MOUSEEVENTF_LEFTUP;
   return SendInput(4, in, sizeof(INPUT)) == 4;
+}
+
+// A real click in the middle of the named element.
+inline bool click(const std::wstring& name) {
+  Element e;
+  return findElement(name, &e) &&
+         clickAt((e.rect.left + e.rect.right) / 2, (e.rect.top + e.rect.bottom) / 2);
 }
 
 }  // namespace wizardui

@@ -71,6 +71,9 @@ class RecordingControl : public ISetupControl {
   std::vector<std::wstring> calls_;  // the window calls on the UI thread only
 };
 
+// Real input goes through the display server and back: on a loaded machine that takes a while.
+constexpr DWORD kKeysMs = 15000;
+
 double g_freeMB = 1e6;
 double fakeFreeSpace(const std::wstring&) { return g_freeMB; }
 
@@ -102,6 +105,18 @@ class ZeloMainWindowTest : public GdiplusTest {
     return window;
   }
   HWND handle(ZeloMainWindow* window) { return window->nativeWindow()->handle(); }
+  // A real click into the folder field gives the window the keyboard.
+  bool giveKeyboard(ZeloMainWindow* window) {
+    const KxRectF field = window->pathEdit()->sceneBoundingRect();
+    RECT frame = {};
+    GetWindowRect(handle(window), &frame);
+    const int x = frame.left + int(field.x + 20), y = frame.top + int(field.y + field.height / 2);
+    input::moveTo(x + 3, y + 3);
+    input::moveTo(x, y);
+    input::mouse(MOUSEEVENTF_LEFTDOWN);
+    input::mouse(MOUSEEVENTF_LEFTUP);
+    return pumpUntil([&] { return window->pathEdit()->hasFocus(); }, kKeysMs);
+  }
 
   // A click as the view gets it from the window, at the item's centre.
   void click(ZeloMainWindow* window, KxGraphicsItem* item) {
@@ -367,16 +382,7 @@ TEST_F(ZeloMainWindowTest, AltF4AsksOnTheWelcomePageOnlyAndNeverClosesTheWindow)
   for (int page = 0; page < 3; ++page) {
     SCOPED_TRACE(page);
     ZeloMainWindow* window = showWizard();
-    // A real click into the field gives the window the keyboard.
-    const KxRectF field = window->pathEdit()->sceneBoundingRect();
-    RECT frame = {};
-    GetWindowRect(handle(window), &frame);
-    const int x = frame.left + int(field.x + 20), y = frame.top + int(field.y + field.height / 2);
-    input::moveTo(x + 3, y + 3);
-    input::moveTo(x, y);
-    input::mouse(MOUSEEVENTF_LEFTDOWN);
-    input::mouse(MOUSEEVENTF_LEFTUP);
-    ASSERT_TRUE(pumpUntil([&] { return window->pathEdit()->hasFocus(); }));
+    ASSERT_TRUE(giveKeyboard(window));
     if (page == 1) install(window);
     if (page == 2) toFinishPage(window);
     int closeCommands = 0;
@@ -389,7 +395,7 @@ TEST_F(ZeloMainWindowTest, AltF4AsksOnTheWelcomePageOnlyAndNeverClosesTheWindow)
     input::key(VK_F4, false);
     input::key(VK_F4, true);
     input::key(VK_MENU, true);
-    EXPECT_TRUE(pumpUntil([&] { return closeCommands > 0; })) << "the system's close command";
+    EXPECT_TRUE(pumpUntil([&] { return closeCommands > 0; }, kKeysMs)) << "the system's close command";
     if (page == 0)
       EXPECT_EQ(promptText(window), L"确定要退出安装吗？");
     else
@@ -514,7 +520,8 @@ TEST_F(ZeloMainWindowTest, APickedFolderGivesItsProductFolder) {
 TEST_F(ZeloMainWindowTest, BrowsingPutsThePickedFoldersProductFolderIntoTheField) {
   zelotest::TempFolder temp(L"browse");
   const std::wstring games = temp / L"Games";
-  ASSERT_TRUE(CreateDirectoryW(games.c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryW(games.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS)
+      << GetLastError();
   const struct {
     std::wstring picked;
     std::wstring field;
@@ -556,15 +563,7 @@ class ZeloWizardKeysTest : public ZeloMainWindowTest {
   // Shows the wizard with the keyboard, given to it by a real click into the folder field.
   ZeloMainWindow* showWithKeyboard() {
     ZeloMainWindow* window = showWizard();
-    const KxRectF field = window->pathEdit()->sceneBoundingRect();
-    RECT frame = {};
-    GetWindowRect(handle(window), &frame);
-    const int x = frame.left + int(field.x + 20), y = frame.top + int(field.y + field.height / 2);
-    input::moveTo(x + 3, y + 3);
-    input::moveTo(x, y);
-    input::mouse(MOUSEEVENTF_LEFTDOWN);
-    input::mouse(MOUSEEVENTF_LEFTUP);
-    EXPECT_TRUE(pumpUntil([&] { return window->pathEdit()->hasFocus(); }));
+    EXPECT_TRUE(giveKeyboard(window));
     return window;
   }
   static void tap(WORD key, bool shift = false) {
@@ -581,7 +580,7 @@ class ZeloWizardKeysTest : public ZeloMainWindowTest {
   static std::wstring tab(ZeloMainWindow* window, bool back = false) {
     const std::wstring before = focused(window);
     tap(VK_TAB, back);
-    pumpUntil([&] { return focused(window) != before; });
+    pumpUntil([&] { return focused(window) != before; }, kKeysMs);
     return focused(window);
   }
 };
@@ -603,23 +602,23 @@ TEST_F(ZeloWizardKeysTest, AnInstallationByKeysAlone) {
   ASSERT_EQ(tab(window), L"broswerButton");
   ASSERT_EQ(tab(window), L"agreementCheckbox");
   tap(VK_SPACE);
-  ASSERT_TRUE(pumpUntil([&] { return window->agreementCheckbox()->isChecked(); }));
+  ASSERT_TRUE(pumpUntil([&] { return window->agreementCheckbox()->isChecked(); }, kKeysMs));
   ASSERT_EQ(tab(window), L"agreementLabel");
   tap(VK_RETURN);
-  ASSERT_TRUE(pumpUntil([&] { return window->licenceArea()->isVisible(); }));
+  ASSERT_TRUE(pumpUntil([&] { return window->licenceArea()->isVisible(); }, kKeysMs));
   tap(VK_SPACE);
-  ASSERT_TRUE(pumpUntil([&] { return !window->licenceArea()->isVisible(); }));
+  ASSERT_TRUE(pumpUntil([&] { return !window->licenceArea()->isVisible(); }, kKeysMs));
   ASSERT_EQ(tab(window), L"nextButton");
   EXPECT_TRUE(window->nextButton()->background()->isFocus());
   tap(VK_RETURN);
-  ASSERT_TRUE(pumpUntil([&] { return window->currentPage() == ZeloMainWindow::InstallingPage; }));
+  ASSERT_TRUE(pumpUntil([&] { return window->currentPage() == ZeloMainWindow::InstallingPage; }, kKeysMs));
   EXPECT_EQ(control_.calls(), (std::vector<std::wstring>{L"setSetupPath T:\\OrviZelo",
                                                          L"startDecompress 1"}));
   SendMessageW(handle(window), MSG_DECOMPRESS_FINISH, 0, 0);
   EXPECT_EQ(focused(window), L"cancelButton");
   control_.clear();
   tap(VK_SPACE);
-  ASSERT_TRUE(pumpUntil([&] { return !control_.calls().empty(); }));
+  ASSERT_TRUE(pumpUntil([&] { return !control_.calls().empty(); }, kKeysMs));
   EXPECT_EQ(control_.calls(), (std::vector<std::wstring>{L"runApp", L"setAutoRun 0"}));
   EXPECT_FALSE(IsWindowVisible(handle(window)));
 }
@@ -630,20 +629,20 @@ TEST_F(ZeloWizardKeysTest, PromptsAreAnsweredByKeys) {
   ZeloMainWindow* window = showWithKeyboard();
   ASSERT_EQ(tab(window, true), L"cancelButton");
   tap(VK_RETURN);
-  ASSERT_TRUE(pumpUntil([&] { return window->prompt() != nullptr; }));
+  ASSERT_TRUE(pumpUntil([&] { return window->prompt() != nullptr; }, kKeysMs));
   KxMessageBox* box = window->prompt();
   EXPECT_EQ(window->ownScene()->focusItem(), box->button(KxMessageBox::CancelButton));
   EXPECT_EQ(tab(window), wide(box->button(KxMessageBox::OkButton)->name()));
   EXPECT_EQ(tab(window), wide(box->button(KxMessageBox::CancelButton)->name()));
   tap(VK_ESCAPE);
-  ASSERT_TRUE(pumpUntil([&] { return window->prompt() == nullptr; }));
+  ASSERT_TRUE(pumpUntil([&] { return window->prompt() == nullptr; }, kKeysMs));
   EXPECT_FALSE(alive_.isNull());
   EXPECT_EQ(focused(window), L"cancelButton");
   tap(VK_RETURN);
-  ASSERT_TRUE(pumpUntil([&] { return window->prompt() != nullptr; }));
+  ASSERT_TRUE(pumpUntil([&] { return window->prompt() != nullptr; }, kKeysMs));
   EXPECT_EQ(tab(window, true), wide(window->prompt()->button(KxMessageBox::OkButton)->name()));
   tap(VK_RETURN);
-  EXPECT_TRUE(pumpUntil([&] { return alive_.isNull(); })) << "confirmed: the window closes";
+  EXPECT_TRUE(pumpUntil([&] { return alive_.isNull(); }, kKeysMs)) << "confirmed: the window closes";
 }
 
 }  // namespace

@@ -304,13 +304,5 @@ TEST_F(ZeloWizardProgram, TheQuitPromptAnsweredBothWays) {
   ASSERT_TRUE(wizardui::click(L"确定"));
   EXPECT_EQ(setup.waitExit(30000), 0);
   EXPECT_FALSE(tail.contains(L"ZeloMainWindow::onNextClicked, current page is 1"));
-  WIN32_FIND_DATAW entry;
-  HANDLE find = FindFirstFileW((dir_.path() + L"\\*").c_str(), &entry);
-  int entries = 0;
-  if (find != INVALID_HANDLE_VALUE) {
-    do entries += entry.cFileName[0] != L'.';
-    while (FindNextFileW(find, &entry));
-    FindClose(find);
-  }
-  EXPECT_EQ(entries, 0) << "nothing installed";
+  EXPECT_EQ(entriesIn(dir_.path()), 0) << "nothing installed";
 }
