@@ -28,7 +28,6 @@ constexpr int kWindowIcon = 102;
 constexpr double kStepFontSize = 12;
 constexpr KxColor kWhite{255, 255, 255, 255};
 constexpr KxColor kGrey{128, 128, 128, 255};
-constexpr KxColor kGreyText{187, 187, 187, 255};
 const char* const kProgressPictures[] = {"setup:switch_in_decompress_zh-CN.png",
                                          "setup:switch_in_decompress_2_zh-CN.png",
                                          "setup:switch_in_decompress_3_zh-CN.png"};

@@ -19,7 +19,6 @@
 #include "ui/widgets/text/KxNumWidthDocValidater.h"
 #include "ui/widgets/text/KxTextDocument.h"
 #include "ui/widgets/text/KxTextEditEvent.h"
-#include "ui/widgets/widget/KxWidgetEventHandler.h"
 
 #include "ui/core/event/KxHoverEvents.h"
 #include "ui/core/item/KxGraphicsMarginsPixmapItem.h"
