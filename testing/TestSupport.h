@@ -57,6 +57,8 @@ class TempFolder {
 // program reports that it holds what it was started for; the destructor lets it go and ends it.
 class HelperProcess {
  public:
+  static constexpr DWORD kExitTimeoutMs = 60000;
+
   HelperProcess() = default;
   ~HelperProcess();
   HelperProcess(const HelperProcess&) = delete;
@@ -65,9 +67,11 @@ class HelperProcess {
   // Starts program with the given command line (program name included). If withEvents, the
   // two last arguments READY and RELEASE are appended and start waits for READY.
   bool start(const std::wstring& program, const std::wstring& commandLine, bool withEvents);
-  // Sets RELEASE and waits for the end; returns the exit code, or -1000 on time-out.
-  int release(DWORD timeoutMs = 10000);
-  int waitExit(DWORD timeoutMs = 10000);
+  // Sets RELEASE and waits for the end; returns the exit code, or -1000 on time-out. The wait
+  // is generous: a helper's start under Wine on a loaded machine can take seconds, and a
+  // passing test never waits it out.
+  int release(DWORD timeoutMs = kExitTimeoutMs);
+  int waitExit(DWORD timeoutMs = kExitTimeoutMs);
   void kill();
   DWORD pid() const { return pid_; }
   HANDLE handle() const { return process_; }

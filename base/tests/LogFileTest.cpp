@@ -188,8 +188,9 @@ TEST_F(LogFileTest, TwoProcessesAppendWithoutOverwritingEachOther) {
                       L"helper log \"" + logs() + L"\" shared.log 300 first", false));
   ASSERT_TRUE(b.start(zelotest::helperProgram(),
                       L"helper log \"" + logs() + L"\" shared.log 300 second", false));
-  EXPECT_EQ(a.waitExit(), 0);
-  EXPECT_EQ(b.waitExit(), 0);
+  // Both must have ended before the file is read, or lines still coming count as lost.
+  ASSERT_EQ(a.waitExit(), 0);
+  ASSERT_EQ(b.waitExit(), 0);
   std::wstring content = text(L"shared.log");
   std::set<std::wstring> seen;
   std::wregex line(L"\\[[^\\]]*\\] (first|second) (\\d+)\r\n");

@@ -30,6 +30,7 @@ KxCheckBox::KxCheckBox(KxGraphicsItem* parent) : KxPushButton(parent) {
   background()->setVisible(false);
   auto* handler = new KxCheckBoxEventHandler(this, background());
   listenForPressedShift(handler);
+  listenForKeys(handler);
   setHandler(handler);
   refreshIcon();
   setText(KxString());

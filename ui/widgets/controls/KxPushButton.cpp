@@ -3,11 +3,17 @@
 #include "ui/widgets/frame/KxGraphicsFrameItem.h"
 #include "ui/widgets/layout/KxAnchors.h"
 
+#include "ui/core/event/KxEventDispatch.h"
+#include "ui/core/event/KxFocusEvents.h"
 #include "ui/core/event/KxItemEventHandler.h"
+#include "ui/core/event/KxKeyEvents.h"
 #include "ui/core/event/KxMouseEvents.h"
 #include "ui/core/item/KxGraphicsPixmapItem.h"
 #include "ui/core/item/KxGraphicsSimpleTextItem.h"
 #include "ui/core/resource/KxPixmap.h"
+#include "ui/core/scene/KxGraphicsScene.h"
+
+#include <windows.h>
 
 KX_IMPLEMENT_CLASS(KxPushButton, KxWidgetItem)
 
@@ -28,6 +34,7 @@ KxPushButton::KxPushButton(KxGraphicsItem* parent) : KxWidgetItem(parent), conte
   KxAnchors::anchors(content_)->setFill(this);
   anchorContent();
   listenForPressedShift(static_cast<KxItemEventHandler*>(handler()));
+  listenForKeys(static_cast<KxItemEventHandler*>(handler()));
 }
 
 void KxPushButton::listenForPressedShift(KxItemEventHandler* handler) {
@@ -37,6 +44,46 @@ void KxPushButton::listenForPressedShift(KxItemEventHandler* handler) {
   handler->listen(KxMouseUpEvent::staticClassInfo(), [](KxGraphicsItem* item, KxEvent*) {
     static_cast<KxPushButton*>(item)->shiftContent(false);
   });
+}
+
+void KxPushButton::listenForKeys(KxItemEventHandler* handler) {
+  handler->listen(KxKeyDownEvent::staticClassInfo(), [](KxGraphicsItem* item, KxEvent* event) {
+    auto* key = static_cast<KxKeyDownEvent*>(event);
+    const bool activates = key->virtualKey == VK_SPACE || key->virtualKey == VK_RETURN;
+    if (!activates || !item->isEnabled()) return;
+    if (key->modifiers & (KxKeyEvent::ControlModifier | KxKeyEvent::AltModifier)) return;
+    static_cast<KxPushButton*>(item)->pressByKey(key->virtualKey);
+    event->accept();
+  });
+  handler->listen(KxKeyUpEvent::staticClassInfo(), [](KxGraphicsItem* item, KxEvent* event) {
+    auto* button = static_cast<KxPushButton*>(item);
+    if (!button->releaseKey(static_cast<KxKeyUpEvent*>(event)->virtualKey)) return;
+    event->accept();
+    auto* scene = static_cast<KxGraphicsScene*>(item->scene());
+    if (!scene || !item->isEnabled()) return;
+    KxMouseClickedEvent click(item);
+    KxEventDispatch::sendToItemVia(scene, item, &click);
+  });
+  // Focus leaving between the press and the release cancels the press.
+  handler->listen(KxFocusOutEvent::staticClassInfo(), [](KxGraphicsItem* item, KxEvent*) {
+    auto* button = static_cast<KxPushButton*>(item);
+    if (button->pressedByKey_) button->releaseKey(button->pressedByKey_);
+  });
+}
+
+void KxPushButton::pressByKey(uint32_t virtualKey) {
+  if (pressedByKey_) return;  // auto-repeat, or the other key
+  pressedByKey_ = virtualKey;
+  background()->setPressed(true);
+  shiftContent(true);
+}
+
+bool KxPushButton::releaseKey(uint32_t virtualKey) {
+  if (!pressedByKey_ || virtualKey != pressedByKey_) return false;
+  pressedByKey_ = 0;
+  background()->setPressed(false);
+  shiftContent(false);
+  return true;
 }
 
 void KxPushButton::setStateImage(int slot, const KxPixmap& image) {

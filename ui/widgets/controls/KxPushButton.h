@@ -32,16 +32,24 @@ class KxPushButton : public KxWidgetItem {
   KxGraphicsItem* contentItem() const { return content_; }
   KxGraphicsSimpleTextItem* textItem() const { return text_; }
   KxGraphicsPixmapItem* iconItem() const { return icon_; }
+  // The key (Space or Enter) holding the button pressed now, or 0.
+  uint32_t pressedByKey() const { return pressedByKey_; }
   // 1: icon and text side by side.
   uint8_t arrangement() const { return arrangement_; }
 
  protected:
   // The content follows presses through callbacks on handler, ahead of its own reaction.
   static void listenForPressedShift(KxItemEventHandler* handler);
+  // While focused, Space or Enter presses the button and their release clicks it: the same
+  // click event a mouse gives, so click listeners serve the keyboard too.
+  static void listenForKeys(KxItemEventHandler* handler);
 
  private:
   void anchorContent();
   void shiftContent(bool pressed);
+  void pressByKey(uint32_t virtualKey);
+  // True when virtualKey released the key that pressed the button.
+  bool releaseKey(uint32_t virtualKey);
 
   KxGraphicsItem* content_;
   KxGraphicsPixmapItem* icon_ = nullptr;
@@ -50,6 +58,7 @@ class KxPushButton : public KxWidgetItem {
 
   uint8_t arrangement_ = 1;
   bool centred_ = false;
+  uint32_t pressedByKey_ = 0;
   double shiftX_ = 1.0;
   double shiftY_ = 1.0;
 };

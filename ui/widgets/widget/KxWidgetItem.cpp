@@ -26,3 +26,13 @@ KxEventSignalDispatch* KxWidgetItem::signals() {
 }
 
 void KxWidgetItem::registerProperties() { KxGraphicsItem::registerProperties(); }
+
+void KxWidgetItem::setTabStop(bool on) {
+  setFlag(ItemTabFocus, on);
+  if (!on) {
+    setFocusPolicy(focusPolicy() & ~TabFocus);
+    return;
+  }
+  setFlag(ItemIsFocusable);
+  setFocusPolicy(focusPolicy() | TabFocus | ClickFocus);
+}

@@ -23,6 +23,12 @@ class KxWidgetItem : public KxGraphicsItem {
   // keeps the window's own cursor.
   virtual bool showsDragCursor() const { return hasFlag(ItemIsDraggable); }
 
+  // A tab stop takes focus by Tab and by click, and while it has focus Tab and Shift+Tab move
+  // on along its window's item tree. Off, Tab passes it by; a click still focuses it if its
+  // focus policy says so.
+  void setTabStop(bool on);
+  bool isTabStop() const { return hasFlag(ItemTabFocus); }
+
   int captionMode() const { return captionMode_; }
   void setCaptionMode(int mode) { captionMode_ = mode; }
   // The "background" child; the tree owns it.

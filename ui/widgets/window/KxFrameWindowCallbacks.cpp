@@ -1,5 +1,6 @@
 #include "ui/widgets/window/KxFrameWindowCallbacks.h"
 
+#include "ui/widgets/controls/KxPushButton.h"
 #include "ui/widgets/layout/KxAnchors.h"
 #include "ui/widgets/window/KxFrameWindow.h"
 
@@ -18,9 +19,28 @@
 #include "ui/core/view/KxHitTest.h"
 #include "ui/core/view/KxWindow.h"
 
+#include <windows.h>
+
 #include <cmath>
 
 namespace {
+
+bool takesTabFocus(KxGraphicsItem* item) {
+  return item->hasFlag(KxGraphicsItem::ItemIsFocusable) && item->isEnabled() &&
+         item->isVisibleTo(nullptr) && (item->focusPolicy() & KxGraphicsItem::TabFocus);
+}
+
+// The first (or last) item of root's tree that Tab can focus, or null.
+KxGraphicsItem* endOfTabChain(KxGraphicsItem* root, bool first) {
+  KxGraphicsItem* found = nullptr;
+  for (KxGraphicsItem* item = root->nextInFocusChain(); item && item != root;
+       item = item->nextInFocusChain()) {
+    if (!takesTabFocus(item)) continue;
+    found = item;
+    if (first) break;
+  }
+  return found;
+}
 
 // Style bits a popup tool window adds: WS_POPUP and the two lowest bits.
 constexpr LONG kToolWindowStyle = static_cast<LONG>(0x80000003);
@@ -40,6 +60,7 @@ void KxFrameWindowCallbacks::install(KxFrameWindow* window) {
   handler->listen(KxWindowEvent::staticClassInfo(), [](KxAbstractView*, KxEvent*) {});
   handler->listen(KxMouseNcToClientEvent::staticClassInfo(),
                   [](KxAbstractView*, KxEvent*) { KxCursor::resetCurrent(); });
+  handler->listen(KxKeyDownEvent::staticClassInfo(), bind(&keyDown));
   handler->listen(KxKeyUpEvent::staticClassInfo(), bind(&keyUp));
 }
 
@@ -136,6 +157,28 @@ void KxFrameWindowCallbacks::hitTest(KxFrameWindow* window, KxEvent* event) {
     hit->result = KxNcHitTestEvent::kCaption;
 }
 
+// Tab moves focus on as the view's handler would, but past the last tab stop it starts again at
+// the first (Shift+Tab the other way round), as in a dialog: the scene's own move stops at
+// either end. Accepted here, the key goes no further.
+void KxFrameWindowCallbacks::keyDown(KxFrameWindow* window, KxEvent* event) {
+  auto* key = static_cast<KxKeyDownEvent*>(event);
+  if (key->virtualKey != VK_TAB) return;
+  if (key->modifiers & (KxKeyEvent::ControlModifier | KxKeyEvent::AltModifier)) return;
+  KxGraphicsScene* scene = window->ownScene();
+  KxGraphicsItem* focus = scene->focusItem();
+  if (scene->role(KxGraphicsScene::KeyboardGrabberRole) || !focus ||
+      !focus->hasFlag(KxGraphicsItem::ItemTabFocus))
+    return;
+  const bool forward = !(key->modifiers & KxKeyEvent::ShiftModifier);
+  if (!scene->focusNextPrev(forward)) {
+    KxGraphicsItem* wrapped = endOfTabChain(focus->topLevelItem(), forward);
+    if (!wrapped || wrapped == focus) return;
+    scene->setFocusItem(wrapped,
+                        forward ? KxGraphicsScene::TabReason : KxGraphicsScene::BacktabReason);
+  }
+  event->accept();
+}
+
 void KxFrameWindowCallbacks::keyUp(KxFrameWindow* window, KxEvent* event) {
   auto* key = static_cast<KxKeyUpEvent*>(event);
   if (key->modifiers & (KxKeyEvent::ShiftModifier | KxKeyEvent::ControlModifier)) return;
@@ -145,6 +188,10 @@ void KxFrameWindowCallbacks::keyUp(KxFrameWindow* window, KxEvent* event) {
       kxIsKindOfCode(scene->focusItem(), KxClassCodes::KxSimpleEdit))
     return;
   if (!widget || !widget->isEnabled()) return;
+  // A focused button pressed by this key clicks itself on its release; the key is its, not the
+  // accelerator's.
+  auto* focused = kxCast<KxPushButton>(scene->focusItem());
+  if (focused && focused->pressedByKey() == key->virtualKey) return;
   KxMouseClickedEvent click(widget);
   KxEventDispatch::sendToItemVia(scene, widget, &click);
 }
