@@ -15,6 +15,7 @@
 
 #include "ui/widgets/controls/KxProgressBar.h"
 #include "ui/widgets/controls/KxPushButton.h"
+#include "ui/widgets/frame/KxGraphicsFrameItem.h"
 
 #include "ui/core/item/KxGraphicsPixmapItem.h"
 #include "ui/core/item/KxGraphicsSimpleTextItem.h"
@@ -22,6 +23,7 @@
 #include "ui/core/runtime/KxApplication.h"
 #include "ui/core/runtime/KxPostedData.h"
 #include "ui/core/runtime/KxTimerService.h"
+#include "ui/core/scene/KxGraphicsScene.h"
 #include "ui/core/tests/GdiplusSession.h"
 #include "ui/core/tests/LiveWindow.h"
 #include "ui/core/view/KxWindow.h"
@@ -63,6 +65,19 @@ void clickOn(KxFrameWindow* window, const wchar_t* name) {
   input::mouse(MOUSEEVENTF_LEFTDOWN);
   input::mouse(MOUSEEVENTF_LEFTUP);
 }
+
+// Real keys, to the window made foreground first.
+bool takeKeys(KxFrameWindow* window) {
+  SetForegroundWindow(handle(window));
+  return pumpUntil([&] { return GetForegroundWindow() == handle(window); });
+}
+
+void tap(WORD key) {
+  input::key(key, false);
+  input::key(key, true);
+}
+
+KxGraphicsItem* focusOf(KxFrameWindow* window) { return window->ownScene()->focusItem(); }
 
 struct Placement {
   const wchar_t* name;
@@ -366,4 +381,50 @@ TEST_F(PromptRoundTrip, RetryReturnsToTheRunningTextUntilTheProductHasEnded) {
   ASSERT_EQ(started.size(), 1u);
   // The copy must be done before its folder can go.
   EXPECT_TRUE(uninstalltest::waitForFile(started[0] + L"\\uninstall.exe.record"));
+}
+
+// The answer has the focus and shows it; Tab walks the two buttons and Enter answers.
+TEST_F(PromptRoundTrip, TabWalksTheButtonsAndEnterConfirms) {
+  ASSERT_TRUE(takeKeys(prompt_));
+  KxPushButton* ok = prompt_->okButton();
+  auto* cancel = static_cast<KxPushButton*>(find(prompt_->fullContentLayer(), L"cancelButton"));
+  ASSERT_EQ(focusOf(prompt_), ok);
+  EXPECT_EQ(ok->background()->currentSlot(), KxGraphicsFrameItem::FocusSlot);
+  tap(VK_TAB);
+  ASSERT_TRUE(pumpUntil([&] { return focusOf(prompt_) == cancel; }));
+  EXPECT_EQ(cancel->background()->currentSlot(), KxGraphicsFrameItem::FocusSlot);
+  EXPECT_EQ(ok->background()->currentSlot(), KxGraphicsFrameItem::NormalSlot);
+  tap(VK_TAB);
+  ASSERT_TRUE(pumpUntil([&] { return focusOf(prompt_) == ok; }));
+  tap(VK_RETURN);
+  ASSERT_TRUE(waitUntilGone());
+  control_.reset();
+  const std::vector<std::wstring> started = copies();
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_TRUE(uninstalltest::waitForFile(started[0] + L"\\uninstall.exe.record"));
+}
+
+TEST_F(PromptRoundTrip, EscapeEndsTheRunLikeTheCloseButton) {
+  ASSERT_TRUE(takeKeys(prompt_));
+  tap(VK_ESCAPE);
+  ASSERT_TRUE(waitUntilGone());
+  EXPECT_FALSE(control_->core().processChecker().isRunning());
+  EXPECT_TRUE(copies().empty());
+}
+
+// Until the finish the close button, and so Esc, is disabled; after it the finish button has
+// the focus, and Space, Enter or Esc closes the window.
+TEST_F(UninstallWindowsTest, AfterTheFinishTheKeyboardClosesTheMainWindow) {
+  for (WORD key : {VK_SPACE, VK_RETURN, VK_ESCAPE}) {
+    SCOPED_TRACE(key);
+    ZeloMainWindow* window = show(new ZeloMainWindow);
+    EXPECT_EQ(window->accelerator(VK_ESCAPE), window->closeButton());
+    EXPECT_FALSE(window->closeButton()->isEnabled());
+    ASSERT_TRUE(PostMessageW(handle(window), MSG_UNINST_FINISH, 0, 0));
+    ASSERT_TRUE(pumpUntil([&] { return window->isFinished(); }));
+    EXPECT_EQ(focusOf(window), window->sureButton());
+    ASSERT_TRUE(takeKeys(window));
+    tap(key);
+    EXPECT_TRUE(waitUntilGone());
+  }
 }

@@ -11,6 +11,7 @@
 #include "ui/core/item/KxGraphicsPixmapItem.h"
 #include "ui/core/paint/KxTextStyle.h"
 #include "ui/core/resource/KxPixmap.h"
+#include "ui/core/scene/KxGraphicsScene.h"
 
 #include "base/LogFile.h"
 #include "uninstall/UninstallMessages.h"
@@ -81,6 +82,7 @@ void ZeloMainWindow::buildItems() {
   closeButton_ = uninstallparts::closeButton(background_);
   closeButton_->setEnabled(false);
   onClick(closeButton_, [this] { close(); });
+  setAccelerator(VK_ESCAPE, closeButton_);  // as disabled as the button until the finish
 
   picture_ = picture(background_, L"uninstall:uninstalling.png");
   a = KxAnchors::anchors(picture_);
@@ -124,6 +126,7 @@ void ZeloMainWindow::buildSureButton() {
                              KxPixmap(L"uninstall:button_disable.png"));
   sureButton_->setEnabled(false);
   sureButton_->setVisible(false);
+  sureButton_->setTabStop(true);
   KxAnchors* a = KxAnchors::anchors(sureButton_);
   a->setLeftMargin(210);
   a->setLeft({background_, KxAnchorLeft});
@@ -148,6 +151,7 @@ void ZeloMainWindow::finish() {
   closeButton_->setEnabled(true);
   sureButton_->setEnabled(true);
   sureButton_->setVisible(true);
+  ownScene()->setFocusItem(sureButton_, KxGraphicsScene::TabReason);  // Enter closes
   picture_->setPixmap(KxPixmap(L"uninstall:uninstall_done.png"));
 }
 

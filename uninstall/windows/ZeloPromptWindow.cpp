@@ -10,6 +10,7 @@
 #include "ui/core/item/KxGraphicsSimpleTextItem.h"
 #include "ui/core/paint/KxTextStyle.h"
 #include "ui/core/resource/KxPixmap.h"
+#include "ui/core/scene/KxGraphicsScene.h"
 
 #include "uninstall/UninstallMessages.h"
 #include "uninstall/ZeloUninstallControl.h"
@@ -101,6 +102,7 @@ void ZeloPromptWindow::buildFrame() {
 
   KxPushButton* closer = closeButton(this);
   onClick(closer, [this] { close(); });
+  setAccelerator(VK_ESCAPE, closer);
   auto* minimum = new KxPushButton(this);
   minimum->setName(L"minimumButton");
   minimum->setStateImageAndSize(KxPixmap(L"uninstall:min_normal.png"));
@@ -141,6 +143,13 @@ void ZeloPromptWindow::buildButtons() {
   a->setRight({cancel, KxAnchorLeft});
   a->setVerticalCenter({cancel, KxAnchorVCenter});
   onClick(okButton_, [this] { onOk(); });
+
+  // The keyboard walks the two in tree order; the question's answer has the focus first.
+  cancel->setStateImage(KxGraphicsFrameItem::FocusSlot, KxPixmap(L"uninstall:cancel_hover.png"));
+  cancel->setTabStop(true);
+  okButton_->setStateImage(KxGraphicsFrameItem::FocusSlot, KxPixmap(L"uninstall:button_hover.png"));
+  okButton_->setTabStop(true);
+  ownScene()->setFocusItem(okButton_, KxGraphicsScene::TabReason);
 }
 
 void ZeloPromptWindow::setState(int state) {
