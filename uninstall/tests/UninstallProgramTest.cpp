@@ -8,6 +8,7 @@
 #include "ui/core/tests/LiveWindow.h"
 #include "uninstall/UninstallNames.h"
 #include "uninstall/UninstallPaths.h"
+#include "uninstall/ZeloProcessChecker.h"
 #include "uninstall/tests/UninstallFixtures.h"
 
 #include <windows.h>
@@ -354,6 +355,8 @@ TEST_F(InteractiveUninstall, RetryWaitsUntilTheProductHasEnded) {
     EXPECT_TRUE(pathExists(D() + L"\\Uninstall.exe"));
   }
   product.kill();
+  ASSERT_TRUE(
+      zelotest::waitUntil([&] { return !ZeloProcessChecker::isProductRunning(D() + L"\\"); }));
   clickIn(prompt_, kOkButton.x, kOkButton.y);
   EXPECT_EQ(first_.waitExit(20000), 0);
   finishThroughTheMainWindow();

@@ -17,16 +17,20 @@
 #include "ui/widgets/controls/KxPushButton.h"
 #include "ui/widgets/frame/KxGraphicsFrameItem.h"
 
+#include "ui/core/item/KxGraphicsMarginsPixmapItem.h"
 #include "ui/core/item/KxGraphicsPixmapItem.h"
 #include "ui/core/item/KxGraphicsSimpleTextItem.h"
 #include "ui/core/object/KxWeakRef.h"
+#include "ui/core/paint/KxCanvas.h"
 #include "ui/core/runtime/KxApplication.h"
 #include "ui/core/runtime/KxPostedData.h"
 #include "ui/core/runtime/KxTimerService.h"
 #include "ui/core/scene/KxGraphicsScene.h"
 #include "ui/core/tests/GdiplusSession.h"
 #include "ui/core/tests/LiveWindow.h"
+#include "ui/core/tests/PixelNear.h"
 #include "ui/core/view/KxWindow.h"
+#include "ui/core/view/KxWindowAdapter.h"
 
 #include <gtest/gtest.h>
 
@@ -275,6 +279,13 @@ TEST_F(UninstallWindowsTest, ProgressMessagesOnlyRaiseTheBar) {
     ASSERT_TRUE(pumpUntil([] { return kxPostedDataInFlight() == 0; }));
   }
   EXPECT_DOUBLE_EQ(window->progressBar()->value(), 0.765);
+  // The fill is drawn whole: blue from its left end to its right end, none past it.
+  KxCanvas* canvas = &window->nativeWindow()->adapter()->canvas();
+  const KxRectF fill = window->progressBar()->fillItem()->sceneBoundingRect();
+  const int last = int(fill.x + fill.width) - 1;
+  ASSERT_TRUE(pumpUntil([&] { return pixelNear(canvas->pixel(last, 299), 0xFF2B7CE9u); }));
+  for (int x = int(fill.x); x < int(fill.x + fill.width); x += 10)
+    EXPECT_TRUE(pixelNear(canvas->pixel(x, 299), 0xFF2B7CE9u)) << "x " << x;
 }
 
 // Neither a progress message that arrives after the finish nor a tick takes the bar off its end.

@@ -8,6 +8,7 @@
 #include "ui/core/event/KxItemEventHandler.h"
 #include "ui/core/event/KxMouseEvents.h"
 #include "ui/core/event/KxWinEvents.h"
+#include "ui/core/item/KxGraphicsMarginsPixmapItem.h"
 #include "ui/core/item/KxGraphicsPixmapItem.h"
 #include "ui/core/paint/KxTextStyle.h"
 #include "ui/core/resource/KxPixmap.h"
@@ -104,6 +105,8 @@ void ZeloMainWindow::buildProgressBar() {
   progressBar_->background()->setStateImage(KxGraphicsFrameItem::NormalSlot,
                                           KxPixmap(L"uninstall:progressbar_bk.png"));
   progressBar_->setFillImage(KxUrl(L"uninstall:progressbar.png"));
+  // NOTE: the fill is a nine-patch; without its centre only its two ends would show.
+  progressBar_->fillItem()->setDrawCentre(true);
   progressBar_->setCaptionMode(Caption);
   progressBar_->setFlag(ItemAcceptsHover, false);
   progressBar_->setFlag(ItemIsFocusable, false);
