@@ -16,6 +16,7 @@
 #include "ui/widgets/controls/KxProgressBar.h"
 #include "ui/widgets/controls/KxPushButton.h"
 #include "ui/widgets/frame/KxGraphicsFrameItem.h"
+#include "ui/widgets/tests/FrameWindowInput.h"
 
 #include "ui/core/item/KxGraphicsMarginsPixmapItem.h"
 #include "ui/core/item/KxGraphicsPixmapItem.h"
@@ -44,30 +45,11 @@ using uninstaller::ZeloMainWindow;
 
 namespace {
 
-KxGraphicsItem* find(KxGraphicsItem* item, const wchar_t* name) {
-  if (item->name() == KxString(name)) return item;
-  for (KxGraphicsItem* child : item->childItems())
-    if (KxGraphicsItem* found = find(child, name)) return found;
-  return nullptr;
-}
-
 std::string narrow(const wchar_t* text) { return std::string(text, text + wcslen(text)); }
 
 HWND handle(KxFrameWindow* window) {
   KxWindow* native = window->nativeWindow();
   return native ? native->handle() : nullptr;
-}
-
-// A real click in the middle of the named item.
-void clickOn(KxFrameWindow* window, const wchar_t* name) {
-  const KxRectF r = find(window->fullContentLayer(), name)->sceneBoundingRect();
-  RECT frame = {};
-  GetWindowRect(handle(window), &frame);
-  const int x = frame.left + int(r.x + r.width / 2), y = frame.top + int(r.y + r.height / 2);
-  input::moveTo(x + 3, y + 3);
-  input::moveTo(x, y);
-  input::mouse(MOUSEEVENTF_LEFTDOWN);
-  input::mouse(MOUSEEVENTF_LEFTUP);
 }
 
 // Real keys, to the window made foreground first.
@@ -91,7 +73,7 @@ struct Placement {
 void expectPlacements(KxFrameWindow* window, const Placement* rows, size_t count) {
   for (size_t i = 0; i < count; ++i) {
     SCOPED_TRACE(narrow(rows[i].name));
-    KxGraphicsItem* item = find(window->fullContentLayer(), rows[i].name);
+    KxGraphicsItem* item = findNamed(window->fullContentLayer(), rows[i].name);
     ASSERT_NE(item, nullptr);
     const KxRectF r = item->sceneBoundingRect();
     EXPECT_DOUBLE_EQ(r.x, rows[i].x);
@@ -205,10 +187,10 @@ TEST_F(UninstallWindowsTest, PromptElementsSitWhereTheirAnchorsPutThem) {
       {L"okButton", 81, 141, 90, 30},
   };
   expectPlacements(&window, rows, std::size(rows));
-  const KxRectF confirm = find(window.fullContentLayer(), L"uninstallLabel")->sceneBoundingRect();
+  const KxRectF confirm = findNamed(window.fullContentLayer(), L"uninstallLabel")->sceneBoundingRect();
   EXPECT_DOUBLE_EQ(confirm.x, 121);
   EXPECT_DOUBLE_EQ(confirm.y, 89);
-  const KxRectF running = find(window.fullContentLayer(), L"retryLabel")->sceneBoundingRect();
+  const KxRectF running = findNamed(window.fullContentLayer(), L"retryLabel")->sceneBoundingRect();
   EXPECT_DOUBLE_EQ(running.x, 58);
   EXPECT_DOUBLE_EQ(running.y, 59);
   EXPECT_EQ(window.state(), ZeloPromptWindow::ConfirmState);
@@ -309,7 +291,7 @@ TEST_F(UninstallWindowsTest, LateProgressCannotMoveTheBarBelowItsEnd) {
 TEST_F(UninstallWindowsTest, FinishSwapsTheBarForTheButtonThatClosesTheWindow) {
   ZeloMainWindow* window = show(new ZeloMainWindow);
   ASSERT_TRUE(pumpUntil([&] { return IsWindowVisible(handle(window)) != FALSE; }));
-  clickOn(window, L"closeButton");
+  clickNamed(window, L"closeButton");
   ASSERT_TRUE(PostMessageW(handle(window), MSG_UNINST_FINISH, 0, 0));
   ASSERT_TRUE(pumpUntil([&] { return window->isFinished(); }));
   ASSERT_FALSE(alive_.isNull()) << "closed before the finish";
@@ -318,7 +300,7 @@ TEST_F(UninstallWindowsTest, FinishSwapsTheBarForTheButtonThatClosesTheWindow) {
   EXPECT_TRUE(window->sureButton()->isVisible());
   EXPECT_TRUE(window->sureButton()->isEnabled());
   EXPECT_EQ(window->progressPicture()->pixmap().width(), 162);  // uninstall_done.png
-  clickOn(window, L"sureButton");
+  clickNamed(window, L"sureButton");
   EXPECT_TRUE(waitUntilGone());
 }
 
@@ -332,7 +314,7 @@ TEST_F(UninstallWindowsTest, ProgressPostedToAMainWindowClosedFirstIsFreed) {
 }
 
 TEST_F(PromptRoundTrip, OkWithTheProductStoppedClosesThePromptAndStartsTheCopy) {
-  clickOn(prompt_, L"okButton");
+  clickNamed(prompt_, L"okButton");
   ASSERT_TRUE(waitUntilGone());
   EXPECT_EQ(ui_->running.load(), 0);
   control_.reset();
@@ -345,7 +327,7 @@ TEST_F(PromptRoundTrip, CancelOrCloseEndsTheRunWithNothingChanged) {
   for (const wchar_t* name : {L"cancelButton", L"closeButton"}) {
     SCOPED_TRACE(narrow(name));
     if (alive_.isNull()) SetUp();
-    clickOn(prompt_, name);
+    clickNamed(prompt_, name);
     ASSERT_TRUE(waitUntilGone());
     EXPECT_FALSE(control_->core().processChecker().isRunning());
     EXPECT_TRUE(copies().empty());
@@ -363,7 +345,7 @@ TEST_F(PromptRoundTrip, RetryReturnsToTheRunningTextUntilTheProductHasEnded) {
   ASSERT_TRUE(zelotest::waitUntil(
       [&] { return ZeloProcessChecker::isProductRunning(app_.path() + L"\\"); }));
 
-  clickOn(prompt_, L"okButton");
+  clickNamed(prompt_, L"okButton");
   ASSERT_TRUE(backInRunningState(1));
   EXPECT_EQ(prompt_->okButton()->textItem()->text(), KxString(L"重试"));
   for (int retry = 2; retry <= 3; ++retry) {
@@ -371,7 +353,7 @@ TEST_F(PromptRoundTrip, RetryReturnsToTheRunningTextUntilTheProductHasEnded) {
     // Held open, the parked run's thread keeps its id while the test looks at it.
     HANDLE parked = OpenThread(SYNCHRONIZE, FALSE, checker.threadId());
     ASSERT_NE(parked, nullptr);
-    clickOn(prompt_, L"okButton");
+    clickNamed(prompt_, L"okButton");
     EXPECT_TRUE(backInRunningState(retry));
     EXPECT_EQ(WaitForSingleObject(parked, 0), WAIT_OBJECT_0) << "the parked run still runs";
     EXPECT_NE(checker.threadId(), GetThreadId(parked));
@@ -383,7 +365,7 @@ TEST_F(PromptRoundTrip, RetryReturnsToTheRunningTextUntilTheProductHasEnded) {
   product.kill();
   ASSERT_TRUE(zelotest::waitUntil(
       [&] { return !ZeloProcessChecker::isProductRunning(app_.path() + L"\\"); }));
-  clickOn(prompt_, L"okButton");
+  clickNamed(prompt_, L"okButton");
   ASSERT_TRUE(waitUntilGone());
   EXPECT_EQ(ui_->running.load(), 3);
   EXPECT_EQ(ui_->ready.load(), 1);
@@ -398,7 +380,7 @@ TEST_F(PromptRoundTrip, RetryReturnsToTheRunningTextUntilTheProductHasEnded) {
 TEST_F(PromptRoundTrip, TabWalksTheButtonsAndEnterConfirms) {
   ASSERT_TRUE(takeKeys(prompt_));
   KxPushButton* ok = prompt_->okButton();
-  auto* cancel = static_cast<KxPushButton*>(find(prompt_->fullContentLayer(), L"cancelButton"));
+  auto* cancel = static_cast<KxPushButton*>(findNamed(prompt_->fullContentLayer(), L"cancelButton"));
   ASSERT_EQ(focusOf(prompt_), ok);
   EXPECT_EQ(ok->background()->currentSlot(), KxGraphicsFrameItem::FocusSlot);
   tap(VK_TAB);

@@ -8,6 +8,7 @@
 #include "ui/core/event/KxItemEventHandler.h"
 #include "ui/core/event/KxMouseEvents.h"
 #include "ui/core/event/KxWinEvents.h"
+#include "ui/core/item/KxGraphicsPixmapItem.h"
 #include "ui/core/item/KxGraphicsSimpleTextItem.h"
 #include "ui/core/resource/KxAssignLib.h"
 #include "ui/core/resource/KxPixmap.h"
@@ -29,6 +30,30 @@ void registerSkin() {
   KxAssignLib::instance()->assign(KxString(L"uninstall"), KxString(L"dll:///res"));
 }
 
+KxGraphicsPixmapItem* picture(KxGraphicsItem* parent, const wchar_t* url) {
+  auto* item = new KxGraphicsPixmapItem(parent);
+  if (url) item->setPixmap(KxPixmap(url));
+  return item;
+}
+
+void addTitle(KxGraphicsItem* window) {
+  KxAnchors* a = KxAnchors::anchors(picture(window, L"uninstall:title.png"));
+  a->setLeftMargin(10);
+  a->setLeft({window, KxAnchorLeft});
+  a->setTopMargin(10);
+  a->setTop({window, KxAnchorTop});
+}
+
+KxPushButton* imageButton(KxGraphicsItem* parent, const wchar_t* name, const wchar_t* normal,
+                          const wchar_t* hover, const wchar_t* pressed) {
+  auto* button = new KxPushButton(parent);
+  button->setName(name);
+  button->setStateImageAndSize(KxPixmap(normal));
+  button->setStateImage(KxGraphicsFrameItem::HoverSlot, KxPixmap(hover));
+  button->setStateImage(KxGraphicsFrameItem::PressedSlot, KxPixmap(pressed));
+  return button;
+}
+
 KxPushButton* textButton(KxGraphicsItem* parent, const wchar_t* name, const KxString& text,
                          const wchar_t* normal, const wchar_t* hover, const wchar_t* pressed) {
   auto* button = new KxPushButton(parent);
@@ -46,11 +71,8 @@ KxPushButton* textButton(KxGraphicsItem* parent, const wchar_t* name, const KxSt
 }
 
 KxPushButton* closeButton(KxGraphicsItem* parent) {
-  auto* close = new KxPushButton(parent);
-  close->setName(L"closeButton");
-  close->setStateImageAndSize(KxPixmap(L"uninstall:normal_close.png"));
-  close->setStateImage(KxGraphicsFrameItem::HoverSlot, KxPixmap(L"uninstall:hover_close.png"));
-  close->setStateImage(KxGraphicsFrameItem::PressedSlot, KxPixmap(L"uninstall:press_close.png"));
+  KxPushButton* close = imageButton(parent, L"closeButton", L"uninstall:normal_close.png",
+                                    L"uninstall:hover_close.png", L"uninstall:press_close.png");
   KxAnchors* a = KxAnchors::anchors(close);
   a->setTop({parent, KxAnchorTop});
   a->setRight({parent, KxAnchorRight});

@@ -30,27 +30,13 @@ KX_IMPLEMENT_CLASS_RECORD(ZeloMainWindow, KxFrameWindow, kUninstallWindowCode,
 
 using namespace uninstallparts;
 
-namespace {
-
-const wchar_t kTitle[] = L"Zelo8 卸载";
-const wchar_t kSure[] = L"确定";
-constexpr double kFontSize = 12;
-
-KxGraphicsPixmapItem* picture(KxGraphicsItem* parent, const wchar_t* url) {
-  auto* item = new KxGraphicsPixmapItem(parent);
-  item->setPixmap(KxPixmap(url));
-  return item;
-}
-
-}  // namespace
-
 ZeloMainWindow::ZeloMainWindow() {
   setDefaultFontSize(kFontSize);
   registerSkin();
   setName(L"UninstMainWindow");
   setGeometry(0, 0, kWidth, kHeight);
   setCaptionMode(Caption);
-  setWindowTitle(kTitle);
+  setWindowTitle(kWindowTitle);
   setAttribute(Resizable, false);
   buildItems();
   keepSize(this, kWidth, kHeight);
@@ -67,15 +53,10 @@ ZeloMainWindow::ZeloMainWindow() {
 void ZeloMainWindow::buildItems() {
   background_ = picture(this, L"uninstall:background.png");
   KxAnchors::anchors(background_)->setFill(this);
-  KxGraphicsPixmapItem* title = picture(this, L"uninstall:title.png");
-  KxAnchors* a = KxAnchors::anchors(title);
-  a->setLeftMargin(10);
-  a->setLeft({this, KxAnchorLeft});
-  a->setTopMargin(10);
-  a->setTop({this, KxAnchorTop});
+  addTitle(this);
 
   KxGraphicsPixmapItem* recycle = picture(background_, L"uninstall:recycle.png");
-  a = KxAnchors::anchors(recycle);
+  KxAnchors* a = KxAnchors::anchors(recycle);
   a->setRight({background_, KxAnchorRight});
   a->setBottomMargin(60);
   a->setBottom({background_, KxAnchorBottom});
@@ -121,7 +102,7 @@ void ZeloMainWindow::buildProgressBar() {
 }
 
 void ZeloMainWindow::buildSureButton() {
-  sureButton_ = textButton(background_, L"sureButton", kSure, L"uninstall:button_normal.png",
+  sureButton_ = textButton(background_, L"sureButton", kOkText, L"uninstall:button_normal.png",
                            L"uninstall:button_hover.png", L"uninstall:button_click.png");
   sureButton_->setStateImage(KxGraphicsFrameItem::FocusSlot,
                              KxPixmap(L"uninstall:button_hover.png"));

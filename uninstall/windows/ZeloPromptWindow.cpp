@@ -24,33 +24,16 @@ using namespace uninstallparts;
 
 namespace {
 
-const wchar_t kTitle[] = L"Zelo8 卸载";
 const wchar_t kConfirmText[] = L"确定卸载Zelo吗？";
 const wchar_t kRunningText[] =
     L"检测到Zelo正在运行，卸载无法继续！\n（请关闭Zelo，并单击【重试】或者\n单击【取消】退出卸载）";
-const wchar_t kOk[] = L"确定";
 const wchar_t kRetry[] = L"重试";
 const wchar_t kCancel[] = L"取消";
 
 constexpr int kWindowIcon = 101;
 constexpr int kRunningHeight = 226;
-constexpr double kFontSize = 12;
 constexpr double kLabelSize = 14;
 constexpr KxColor kLabelColor{66, 147, 210, 255};
-
-KxGraphicsPixmapItem* picture(KxGraphicsItem* parent, const wchar_t* url) {
-  auto* item = new KxGraphicsPixmapItem(parent);
-  if (url) item->setPixmap(KxPixmap(url));
-  return item;
-}
-
-void placeTitle(KxGraphicsItem* title, KxGraphicsItem* window) {
-  KxAnchors* a = KxAnchors::anchors(title);
-  a->setLeftMargin(10);
-  a->setLeft({window, KxAnchorLeft});
-  a->setTopMargin(10);
-  a->setTop({window, KxAnchorTop});
-}
 
 // A page of the content with its one label at (left, top).
 KxGraphicsItem* page(KxGraphicsItem* content, const wchar_t* name, const wchar_t* text,
@@ -79,7 +62,7 @@ ZeloPromptWindow::ZeloPromptWindow() {
   setGeometry(0, 0, kWidth, kHeight);
   setCaptionMode(Caption);
   setWindowIcon(kWindowIcon);
-  setWindowTitle(kTitle);
+  setWindowTitle(kWindowTitle);
   setAttribute(Resizable, false);
   buildFrame();
   buildPages();
@@ -94,20 +77,17 @@ ZeloPromptWindow::ZeloPromptWindow() {
 }
 
 void ZeloPromptWindow::buildFrame() {
-  placeTitle(picture(this, L"uninstall:title.png"), this);
+  addTitle(this);
   KxGraphicsPixmapItem* background = picture(this, L"uninstall:prompt_bk.png");
   background->setName(L"background");
   KxAnchors::anchors(background)->setFill(this);
-  placeTitle(picture(this, L"uninstall:title.png"), this);
+  addTitle(this);  // again, above the background
 
   KxPushButton* closer = closeButton(this);
   onClick(closer, [this] { close(); });
   setAccelerator(VK_ESCAPE, closer);
-  auto* minimum = new KxPushButton(this);
-  minimum->setName(L"minimumButton");
-  minimum->setStateImageAndSize(KxPixmap(L"uninstall:min_normal.png"));
-  minimum->setStateImage(KxGraphicsFrameItem::PressedSlot, KxPixmap(L"uninstall:min_press.png"));
-  minimum->setStateImage(KxGraphicsFrameItem::HoverSlot, KxPixmap(L"uninstall:min_hover.png"));
+  KxPushButton* minimum = imageButton(this, L"minimumButton", L"uninstall:min_normal.png",
+                                      L"uninstall:min_hover.png", L"uninstall:min_press.png");
   KxAnchors* a = KxAnchors::anchors(minimum);
   a->setRight({closer, KxAnchorLeft});
   a->setTop({this, KxAnchorTop});
@@ -136,7 +116,7 @@ void ZeloPromptWindow::buildButtons() {
   a->setBottom({this, KxAnchorBottom});
   onClick(cancel, [this] { close(); });
 
-  okButton_ = textButton(this, L"okButton", kOk, L"uninstall:button_normal.png",
+  okButton_ = textButton(this, L"okButton", kOkText, L"uninstall:button_normal.png",
                          L"uninstall:button_hover.png", L"uninstall:button_click.png");
   a = KxAnchors::anchors(okButton_);
   a->setRightMargin(20);
@@ -159,7 +139,7 @@ void ZeloPromptWindow::setState(int state) {
   if (running) setGeometry(0, 0, kWidth, kRunningHeight);
   confirmPage_->setVisible(!running);
   runningPage_->setVisible(running);
-  okButton_->setText(running ? kRetry : kOk);
+  okButton_->setText(running ? kRetry : kOkText);
 }
 
 void ZeloPromptWindow::onOk() {
