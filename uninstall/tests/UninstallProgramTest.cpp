@@ -371,3 +371,20 @@ TEST_F(InteractiveUninstall, CancelEndsTheUninstallerWithNothingChanged) {
   EXPECT_TRUE(pathExists(desktopLink_));
   EXPECT_EQ(relocatedCopies(UninstallPaths().resolvedDataRoot()), before_);
 }
+
+// A removal run given a folder that is no installation refuses it; its window still reaches the
+// finish, and the run ends with the silent run's code for a refusal.
+TEST_F(UninstallProgram, RemovalRunOfARefusedFolderReachesItsFinishAndEndsWithOne) {
+  TempFolder folder(L"notinst");
+  ASSERT_TRUE(zelotest::writeTextFile(folder / L"keep.txt", "user data"));
+  zelotest::LogTail tail(uninstallLog());
+  HelperProcess removal;
+  ASSERT_TRUE(removal.start(zelotest::binFolder() + L"\\Uninstall.exe",
+                            L"-delete -path \"" + folder.path() + L"\"", false));
+  HWND main = nullptr;
+  ASSERT_TRUE(zelotest::waitUntil([&] { return (main = findUninstallWindow()) != nullptr; }));
+  ASSERT_TRUE(zelotest::waitUntil([&] { return tail.contains(L"Clean finish, stop timer."); }));
+  clickIn(main, kSureButton.x, kSureButton.y);
+  EXPECT_EQ(removal.waitExit(20000), 1);
+  EXPECT_TRUE(pathExists(folder / L"keep.txt"));
+}
