@@ -5,6 +5,7 @@
 #include "base/SpecialFolders.h"
 #include "setup/ProductNames.h"
 #include "setup/ZeloSetupControl.h"
+#include "ui/access/KxAccessBridge.h"
 #include "ui/core/runtime/KxApplication.h"
 
 #include <windows.h>
@@ -20,6 +21,7 @@ LogFile g_setupLog(appDataFolder() + L"\\" + product::kMaker + L"\\" + product::
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR commandLine, int) {
   setLogFileName(L"setupV2.log");
   writeLog(L"Setup start, command line is %s", commandLine);
+  KxAccessBridge::install();
   KxApplication application;
   int exitCode = 0;
   {

@@ -3,6 +3,7 @@
 // the process exit code.
 #include "base/LogFile.h"
 #include "base/SpecialFolders.h"
+#include "ui/access/KxAccessBridge.h"
 #include "ui/core/paint/KxFontFactory.h"
 #include "ui/core/paint/KxTextStyle.h"
 #include "ui/core/runtime/KxApplication.h"
@@ -24,6 +25,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
   setLogFileName(L"unistV2.log");
   // The relocated copy is started without a program name in front: log the line as received.
   writeLog(L"\r\n\r\nUninstall start, command line is %s", GetCommandLineW());
+  KxAccessBridge::install();
   KxApplication application;
   const KxString family(L"Microsoft YaHei");
   if (kxFontFamilyExists(family)) {

@@ -17,6 +17,7 @@ KX_IMPLEMENT_ABSTRACT_CLASS(KxApplication, KxRttiObject)
 namespace {
 
 std::atomic<KxApplication*> g_instance{nullptr};
+KxApplication::StartupHook g_startupHook = nullptr;
 
 KxString moduleFolder() {
   wchar_t path[MAX_PATH * 2] = {};
@@ -36,7 +37,10 @@ KxApplication::KxApplication() {
   Gdiplus::GdiplusStartup(&gdiplusToken_, &input, nullptr);  // a failure only makes drawing fail quietly
   KxWeakRefTable::instance();
   KxDeferredDelete::instance();
+  if (g_startupHook) g_startupHook();
 }
+
+void KxApplication::setStartupHook(StartupHook hook) { g_startupHook = hook; }
 
 // NOTE: windows are destroyed from a snapshot and each entry dropped whatever its window does,
 // so a window whose messages no longer arrive cannot keep the teardown waiting.

@@ -34,6 +34,12 @@ class KxApplication : public KxRttiObject {
   void registerWindow(HWND window);
   void unregisterWindow(HWND window);
   size_t windowCount() const { return windows_.size(); }
+  const std::set<HWND>& windows() const { return windows_; }
+
+  // Runs once in every application's construction, after the framework's services are up: the
+  // layers above the core (the accessibility bridge) register what they need through it.
+  using StartupHook = void (*)();
+  static void setStartupHook(StartupHook hook);
 
   // The program's folder, ending in a backslash.
   const KxString& programDir() const { return programDir_; }

@@ -16,6 +16,8 @@
 #include "ui/core/tests/UiLoopFixtures.h"
 #include "ui/core/view/KxGraphicsView.h"
 #include "ui/core/view/KxWindow.h"
+#include "ui/core/view/KxWindowAdapter.h"
+#include "ui/core/paint/KxCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,31 @@ TEST_F(KxFrameWindowTest, GeometryWithoutANativeWindowSizesTheLayersInsideTheSha
   EXPECT_EQ(rectText(window.fullContentLayer()->geometry()), rectText({0, 0, 372, 186}));
   EXPECT_EQ(rectText(window.sceneBoundingRect()), rectText({5, 5, 362, 176}));
   EXPECT_EQ(rectText(window.popupLayer()->sceneBoundingRect()), rectText({5, 5, 362, 176}));
+  window.setGeometry(100, 80, 372, 186);
+  EXPECT_EQ(window.windowRect().left, 100);
+  EXPECT_EQ(rectText(window.fullContentLayer()->geometry()), rectText({0, 0, 372, 186}))
+      << "the screen position is the native window's";
+}
+
+TEST_F(KxFrameWindowTest, AWindowPlacedBeforeItIsShownDrawsItsContent) {
+  KxApplication app;
+  auto* window = new KxFrameWindow;
+  window->setAttribute(KxFrameWindow::DeleteOnDestroy);
+  window->setCenterOnShow(false);
+  window->setGeometry(100, 80, 200, 100);
+  (new KxPushButton(window))->setPos(10, 10);
+  window->show(SW_SHOWNOACTIVATE);
+  KxWeakRef alive(window);
+  RECT frame = {};
+  GetWindowRect(window->nativeWindow()->handle(), &frame);
+  EXPECT_EQ(frame.left, 100);
+  EXPECT_EQ(frame.top, 80);
+  KxCanvas* canvas = &window->nativeWindow()->adapter()->canvas();
+  // The button, 10 units inside the 5-unit shadow margin.
+  EXPECT_TRUE(pumpUntil([&] { return canvas->pixel(45, 25) >> 24 == 0xFF; }))
+      << "the content is drawn inside the window";
+  window->close();
+  EXPECT_TRUE(pumpUntil([&] { return alive.isNull(); }));
 }
 
 // Maximised, the window drops its shadow margin, rounded clip and border; restored, it has

@@ -60,8 +60,7 @@ KxFrameWindow::~KxFrameWindow() {
 void KxFrameWindow::buildLayers() {
   fullContent_ = new KxGraphicsItem;
   fullContent_->setName(L"_fullcontentlayer");
-  fullContent_->setGeometry(windowRect_.left, windowRect_.top,
-                            windowRect_.right - windowRect_.left + 1,
+  fullContent_->setGeometry(0, 0, windowRect_.right - windowRect_.left + 1,
                             windowRect_.bottom - windowRect_.top + 1);
   container_ = new KxGraphicsItem(fullContent_);
   container_->setName(L"contentcontainerlayer");
@@ -100,8 +99,9 @@ void KxFrameWindow::setGeometry(const KxRect& rect) {
     window->setGeometry(rect);
     return;
   }
-  fullContent_->setGeometry(rect.left, rect.top, rect.right - rect.left + 1,
-                            rect.bottom - rect.top + 1);
+  // The layer is the window's client area: where the window sits on the screen is the native
+  // window's business, not the scene's.
+  fullContent_->setGeometry(0, 0, rect.right - rect.left + 1, rect.bottom - rect.top + 1);
 }
 
 void KxFrameWindow::setGeometry(int x, int y, int width, int height) {
