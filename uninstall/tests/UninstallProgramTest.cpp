@@ -4,6 +4,7 @@
 #include "base/ShellLink.h"
 #include "base/SpecialFolders.h"
 #include "setup/tests/InstallTraces.h"
+#include "testing/AccessTreeTool.h"
 #include "testing/TestSupport.h"
 #include "ui/core/tests/LiveWindow.h"
 #include "uninstall/UninstallNames.h"
@@ -244,20 +245,19 @@ HWND findUninstallWindow() {
   return window && IsWindowVisible(window) ? window : nullptr;
 }
 
-// A real click at (x, y) of window, a point its element tree places there.
-void clickIn(HWND window, int x, int y) {
+// A real click on the button named name of the uninstaller's shown window, found through the
+// window's accessible tree as a screen reader finds it.
+void clickButton(const wchar_t* name) {
+  std::string tree;
+  ASSERT_EQ(zelotest::runAccessTree(L"--wait 10000 \"Zelo8 卸载\"", &tree), 0) << tree;
   RECT r = {};
-  GetWindowRect(window, &r);
-  input::moveTo(r.left + x + 3, r.top + y + 3);
-  input::moveTo(r.left + x, r.top + y);
+  ASSERT_TRUE(zelotest::accessibleRect(tree, name, &r)) << tree;
+  const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+  input::moveTo(x + 3, y + 3);
+  input::moveTo(x, y);
   input::mouse(MOUSEEVENTF_LEFTDOWN);
   input::mouse(MOUSEEVENTF_LEFTUP);
 }
-
-// The centres of the buttons in the native windows (inside their 5-pixel shadow margin).
-constexpr POINT kOkButton = {81 + 45, 141 + 15};
-constexpr POINT kCancelButton = {191 + 45, 141 + 15};
-constexpr POINT kSureButton = {215 + 45, 263 + 15};
 
 size_t count(const zelotest::LogTail& tail, const std::wstring& line) {
   const std::vector<std::wstring> messages = tail.messages();
@@ -291,7 +291,7 @@ class InteractiveUninstall : public UninstallProgram {
     const std::wstring command = uninstallCommand();
     ASSERT_EQ(command, D() + L"\\Uninstall.exe");
     ASSERT_TRUE(first_.start(command, L"\"" + command + L"\"", false));
-    ASSERT_TRUE(zelotest::waitUntil([&] { return (prompt_ = findUninstallWindow()) != nullptr; }));
+    ASSERT_TRUE(zelotest::waitUntil([&] { return findUninstallWindow() != nullptr; }));
   }
 
   // Waits for the relocated copy's main window, its finish and the click that closes it; then
@@ -311,7 +311,7 @@ class InteractiveUninstall : public UninstallProgram {
     ASSERT_NE(process, nullptr);
     ASSERT_TRUE(zelotest::waitUntil([&] { return tail_.contains(L"Clean finish, stop timer."); },
                                     60000));
-    clickIn(main, kSureButton.x, kSureButton.y);
+    clickButton(L"确定");
     EXPECT_EQ(WaitForSingleObject(process, 20000), WAIT_OBJECT_0);
     DWORD code = 1000;
     GetExitCodeProcess(process, &code);
@@ -333,11 +333,10 @@ class InteractiveUninstall : public UninstallProgram {
   std::wstring otherLink_ = productLinkIn(CSIDL_STARTMENU);
   std::wstring desktopLink_;
   HelperProcess first_;
-  HWND prompt_ = nullptr;
 };
 
 TEST_F(InteractiveUninstall, OkRemovesTheInstallationThroughTheRelocatedCopysWindow) {
-  clickIn(prompt_, kOkButton.x, kOkButton.y);
+  clickButton(L"确定");
   EXPECT_EQ(first_.waitExit(20000), 0);
   finishThroughTheMainWindow();
   expectInstallationGone();
@@ -349,7 +348,7 @@ TEST_F(InteractiveUninstall, RetryWaitsUntilTheProductHasEnded) {
   HelperProcess product;
   ASSERT_TRUE(product.start(D() + L"\\Zelo.exe", L"Zelo.exe sleep 60000", false));
   for (size_t reports = 1; reports <= 2; ++reports) {
-    clickIn(prompt_, kOkButton.x, kOkButton.y);  // "确定", then "重试"
+    clickButton(reports == 1 ? L"确定" : L"重试");
     ASSERT_TRUE(zelotest::waitUntil(
         [&] { return count(tail_, kRunningLine) == reports && findUninstallWindow(); }));
     EXPECT_TRUE(pathExists(D() + L"\\Uninstall.exe"));
@@ -357,14 +356,14 @@ TEST_F(InteractiveUninstall, RetryWaitsUntilTheProductHasEnded) {
   product.kill();
   ASSERT_TRUE(
       zelotest::waitUntil([&] { return !ZeloProcessChecker::isProductRunning(D() + L"\\"); }));
-  clickIn(prompt_, kOkButton.x, kOkButton.y);
+  clickButton(L"重试");
   EXPECT_EQ(first_.waitExit(20000), 0);
   finishThroughTheMainWindow();
   expectInstallationGone();
 }
 
 TEST_F(InteractiveUninstall, CancelEndsTheUninstallerWithNothingChanged) {
-  clickIn(prompt_, kCancelButton.x, kCancelButton.y);
+  clickButton(L"取消");
   EXPECT_EQ(first_.waitExit(20000), 0);
   EXPECT_TRUE(pathExists(D() + L"\\Uninstall.exe"));
   EXPECT_TRUE(keyExists(installed::kUninstallKey));
@@ -381,10 +380,9 @@ TEST_F(UninstallProgram, RemovalRunOfARefusedFolderReachesItsFinishAndEndsWithOn
   HelperProcess removal;
   ASSERT_TRUE(removal.start(zelotest::binFolder() + L"\\Uninstall.exe",
                             L"-delete -path \"" + folder.path() + L"\"", false));
-  HWND main = nullptr;
-  ASSERT_TRUE(zelotest::waitUntil([&] { return (main = findUninstallWindow()) != nullptr; }));
+  ASSERT_TRUE(zelotest::waitUntil([&] { return findUninstallWindow() != nullptr; }));
   ASSERT_TRUE(zelotest::waitUntil([&] { return tail.contains(L"Clean finish, stop timer."); }));
-  clickIn(main, kSureButton.x, kSureButton.y);
+  clickButton(L"确定");
   EXPECT_EQ(removal.waitExit(20000), 1);
   EXPECT_TRUE(pathExists(folder / L"keep.txt"));
 }
