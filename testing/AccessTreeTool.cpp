@@ -25,6 +25,8 @@ bool waitServing(HANDLE process, DWORD timeoutMs) {
   return true;
 }
 
+}  // namespace
+
 std::string utf8(const std::wstring& text) {
   std::string out(text.size() * 3 + 1, '\0');
   const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()),
@@ -32,8 +34,6 @@ std::string utf8(const std::wstring& text) {
   out.resize(static_cast<size_t>(size));
   return out;
 }
-
-}  // namespace
 
 int runAccessTree(const std::wstring& args, std::string* output) {
   TempFolder folder(L"access");

@@ -12,6 +12,9 @@ namespace zelotest {
 // (UTF-8) in *output.
 int runAccessTree(const std::wstring& args, std::string* output);
 
+// text in UTF-8, as the tool prints it.
+std::string utf8(const std::wstring& text);
+
 // The screen rectangle of the first element named name in a tree the tool printed; false when
 // there is none.
 bool accessibleRect(const std::string& tree, const std::wstring& name, RECT* rect);

@@ -29,13 +29,7 @@ std::vector<std::string> lines(const std::string& text) {
   return all;
 }
 
-std::string utf8(const std::wstring& text) {
-  std::string out(text.size() * 3 + 1, '\0');
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()),
-                                       &out[0], static_cast<int>(out.size()), nullptr, nullptr);
-  out.resize(static_cast<size_t>(size));
-  return out;
-}
+using zelotest::utf8;
 
 // A shown frame window with one push button drawn in a colour of its own.
 class KxAccessBridgeTest : public AccessTest {
