@@ -86,8 +86,6 @@ void ZeloMainWindow::buildProgressBar() {
   progressBar_->background()->setStateImage(KxGraphicsFrameItem::NormalSlot,
                                           KxPixmap(L"uninstall:progressbar_bk.png"));
   progressBar_->setFillImage(KxUrl(L"uninstall:progressbar.png"));
-  // NOTE: the fill is a nine-patch; without its centre only its two ends would show.
-  progressBar_->fillItem()->setDrawCentre(true);
   progressBar_->setCaptionMode(Caption);
   progressBar_->setFlag(ItemAcceptsHover, false);
   progressBar_->setFlag(ItemIsFocusable, false);
