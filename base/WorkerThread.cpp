@@ -2,6 +2,23 @@
 
 #include <process.h>
 
+namespace {
+
+// NOTE: the worker may be sending a message to a window of the stopping thread (the shell does
+// for some of its calls); such messages are served while waiting, or the two threads would wait
+// for each other. Posted messages stay queued.
+void joinServingSentMessages(HANDLE thread) {
+  for (;;) {
+    const DWORD woken = MsgWaitForMultipleObjects(1, &thread, FALSE, INFINITE, QS_SENDMESSAGE);
+    if (woken != WAIT_OBJECT_0 + 1) break;
+    MSG msg;
+    PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+  }
+  WaitForSingleObject(thread, INFINITE);  // returns at once unless the wait above failed
+}
+
+}  // namespace
+
 // Only a thread handle can be left here, closed by its holder; joining is the derived class's
 // duty (see header).
 WorkerThread::~WorkerThread() = default;
@@ -28,7 +45,7 @@ bool WorkerThread::start(bool async) {
 void WorkerThread::stop() {
   if (thread_) {
     stopRequested_.store(true);
-    WaitForSingleObject(thread_.get(), INFINITE);
+    joinServingSentMessages(thread_.get());
   }
   thread_.reset();
   threadId_ = 0;

@@ -3,6 +3,7 @@
 #include "base/WorkerThread.h"
 #include "uninstall/UninstallPaths.h"
 
+#include <functional>
 #include <string>
 
 class ZeloUninstallListener;
@@ -24,6 +25,9 @@ class ZeloFileCleaner : public WorkerThread {
   void setPath(const std::wstring& installPath);
   const std::wstring& path() const { return path_; }
   void setListener(ZeloUninstallListener* listener) { listener_ = listener; }
+  // Called on the cleaner's thread once a run has ended, whatever it did: a refused folder
+  // reports nothing to the listener.
+  void setWhenDone(std::function<void()> done) { whenDone_ = std::move(done); }
 
   // onWorker: execute on a new worker thread; otherwise in the calling thread.
   void run(bool onWorker) { start(onWorker); }
@@ -33,7 +37,10 @@ class ZeloFileCleaner : public WorkerThread {
   bool removedEverything() const { return removed_; }
 
  protected:
-  void run() override { execute(); }
+  void run() override {
+    execute();
+    if (whenDone_) whenDone_();
+  }
 
  private:
   void _startSetupmetrics();
@@ -46,6 +53,7 @@ class ZeloFileCleaner : public WorkerThread {
   bool _passes(const std::wstring& refusal) const;
 
   ZeloUninstallListener* listener_ = nullptr;
+  std::function<void()> whenDone_;
   UninstallPaths paths_;
   std::wstring path_;
   int progressCount_ = 0;

@@ -61,6 +61,7 @@ void ZeloUninstallControl::uninstall(const std::wstring& commandLine) {
     case kRemove:
       ui_->showMainWindow();
       core_->fileCleaner().setPath(core_->path());
+      core_->fileCleaner().setWhenDone([this] { _finishUnreported(); });
       core_->fileCleaner().run(true);
       break;
     case kSilentRemove:
@@ -68,16 +69,28 @@ void ZeloUninstallControl::uninstall(const std::wstring& commandLine) {
       core_->fileCleaner().setPath(core_->path());
       core_->fileCleaner().run(false);
       // A script reads the exit code: 0 only when the installation is gone.
-      if (core_->fileCleaner().removedEverything()) {
-        removeInstalledTraces(core_->path());
-        PostQuitMessage(0);
-      } else {
-        writeLog(L"ZeloUninstallControl::uninstall, %s was not removed, exit code is %d.",
-                 core_->path().c_str(), kRemovalIncompleteCode);
-        PostQuitMessage(kRemovalIncompleteCode);
-      }
+      if (core_->fileCleaner().removedEverything()) removeInstalledTraces(core_->path());
+      PostQuitMessage(_incompleteCode());
       break;
   }
+}
+
+int ZeloUninstallControl::_incompleteCode() const {
+  if (core_->fileCleaner().removedEverything()) return 0;
+  writeLog(L"ZeloUninstallControl::uninstall, %s was not removed, exit code is %d.",
+           core_->path().c_str(), kRemovalIncompleteCode);
+  return kRemovalIncompleteCode;
+}
+
+int ZeloUninstallControl::exitCode(int loopCode) const {
+  if (model_ != kRemove || loopCode != 0) return loopCode;
+  return _incompleteCode();
+}
+
+void ZeloUninstallControl::_finishUnreported() {
+  if (finishReported_.load()) return;
+  writeLog(L"ZeloUninstallControl::_finishUnreported, the removal ended without its finish.");
+  ui_->finished();
 }
 
 void ZeloUninstallControl::_initPath() {
@@ -109,5 +122,6 @@ void ZeloUninstallControl::onFinished() {
   removeShortcuts();
   // What the installer of this system left outside the folder goes once the folder has.
   if (core_->fileCleaner().removedEverything()) removeInstalledTraces(core_->path());
+  finishReported_.store(true);
   ui_->finished();
 }

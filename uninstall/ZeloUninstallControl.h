@@ -3,6 +3,7 @@
 #include "uninstall/UninstallPaths.h"
 #include "uninstall/ZeloUninstallListener.h"
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,9 @@ class ZeloUninstallControl : public ZeloUninstallListener {
   // to their end, and posted their quit code, when this returns.
   void uninstall(const std::wstring& commandLine);
   RunModel runModel() const { return model_; }
+  // The process exit code once the message loop has ended with loopCode: an interactive
+  // removal run ends like a silent one when the folder was refused or not wholly removed.
+  int exitCode(int loopCode) const;
 
   // The prompt window's OK: looks for the product on a fresh worker thread.
   void startCheck();
@@ -51,8 +55,13 @@ class ZeloUninstallControl : public ZeloUninstallListener {
  private:
   static RunModel chooseModel(const std::wstring& commandLine, std::wstring* path);
   void _initPath();
+  // The removal run's window must reach its finish even when the cleaner refused the folder
+  // and so reported nothing.
+  void _finishUnreported();
+  int _incompleteCode() const;
 
   std::unique_ptr<ZeloUninstallCore> core_;
   std::unique_ptr<IUninstallUI> ui_;
   RunModel model_ = kPrompt;
+  std::atomic<bool> finishReported_{false};
 };

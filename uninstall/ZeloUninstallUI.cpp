@@ -1,21 +1,71 @@
 #include "uninstall/ZeloUninstallUI.h"
 
+#include "base/LogFile.h"
 #include "uninstall/UninstallMessages.h"
+#include "uninstall/windows/UninstallProgressData.h"
+#include "uninstall/windows/ZeloMainWindow.h"
+#include "uninstall/windows/ZeloPromptWindow.h"
 
-bool ZeloUninstallUI::post(HWND window, unsigned message, LPARAM lParam) {
-  return window && PostMessageW(window, message, 0, lParam);
+#include "ui/core/runtime/KxPostedData.h"
+#include "ui/core/view/KxWindow.h"
+
+#include <memory>
+
+namespace {
+
+HWND showDeletingOnDestroy(KxFrameWindow* window) {
+  window->setAttribute(KxFrameWindow::DeleteOnDestroy);
+  window->show(SW_SHOWNORMAL);
+  KxWindow* native = window->nativeWindow();
+  return native ? native->handle() : nullptr;
 }
 
-// NOTE: the prompt window and the main window are not built yet; the two operations that would
-// create them do nothing, and the messages reach whatever handles have been attached.
-void ZeloUninstallUI::showPromptWindow() {}
-void ZeloUninstallUI::showMainWindow() {}
+}  // namespace
 
-void ZeloUninstallUI::productRunning() { post(promptWindow_, MSG_UNINST_RUNNING); }
-void ZeloUninstallUI::closePrompt() { post(promptWindow_, MSG_UNINST_CLOSE_PROMPT); }
-void ZeloUninstallUI::finished() { post(mainWindow_, MSG_UNINST_FINISH); }
+bool ZeloUninstallUI::post(HWND window, unsigned message) {
+  return window && PostMessageW(window, message, 0, 0);
+}
 
+void ZeloUninstallUI::showPromptWindow() {
+  auto* window = new ZeloPromptWindow;
+  window->setControl(control_);
+  prompt_ = KxWeakRef(window);
+  promptWindow_ = showDeletingOnDestroy(window);
+}
+
+void ZeloUninstallUI::showMainWindow() {
+  auto* window = new uninstaller::ZeloMainWindow;
+  main_ = KxWeakRef(window);
+  mainWindow_ = showDeletingOnDestroy(window);
+}
+
+ZeloPromptWindow* ZeloUninstallUI::promptWindow() const {
+  return kxCast<ZeloPromptWindow>(prompt_.get());
+}
+
+uninstaller::ZeloMainWindow* ZeloUninstallUI::mainWindow() const {
+  return kxCast<uninstaller::ZeloMainWindow>(main_.get());
+}
+
+void ZeloUninstallUI::productRunning() {
+  writeLog(L"ZeloUninstallUI::productRunning, post message MSG_UNINST_RUNNING to prompt window.");
+  post(promptWindow_, MSG_UNINST_RUNNING);
+}
+
+void ZeloUninstallUI::closePrompt() {
+  writeLog(L"ZeloUninstallUI::closePrompt, post message MSG_UNINST_CLOSE_PROMPT to prompt window.");
+  post(promptWindow_, MSG_UNINST_CLOSE_PROMPT);
+}
+
+void ZeloUninstallUI::finished() {
+  writeLog(L"ZeloUninstallUI::finished, post message MSG_UNINST_FINISH to main window.");
+  post(mainWindow_, MSG_UNINST_FINISH);
+}
+
+// Posted data: the window takes it, or its destruction frees it when it is gone first; a failed
+// post frees it here.
 void ZeloUninstallUI::progress(int done, int total) {
-  auto* share = new double(total > 0 ? static_cast<double>(done) / total : 0.0);  // receiver frees
-  if (!post(mainWindow_, MSG_UNINST_PROGRESS, reinterpret_cast<LPARAM>(share))) delete share;
+  const double share = total > 0 ? static_cast<double>(done) / total : 0.0;
+  if (mainWindow_)
+    kxPostData(mainWindow_, MSG_UNINST_PROGRESS, 0, std::make_unique<UninstallProgressData>(share));
 }

@@ -2,12 +2,21 @@
 
 #include "uninstall/IUninstallUI.h"
 
+#include "ui/core/object/KxWeakRef.h"
+
 #include <windows.h>
 
 // The bridge to the uninstaller's windows: creates them on the UI thread and posts the private
 // messages to them from any thread, so that no worker touches a window.
+class ZeloPromptWindow;
+namespace uninstaller {
+class ZeloMainWindow;
+}
+
 class ZeloUninstallUI : public IUninstallUI {
  public:
+  // Each window frees itself once its native window is gone; the handles are only posted to,
+  // and a post to a destroyed window fails without effect.
   void showPromptWindow() override;
   void productRunning() override;
   void closePrompt() override;
@@ -19,11 +28,18 @@ class ZeloUninstallUI : public IUninstallUI {
   // The native windows that receive the messages.
   void setPromptWindowHandle(HWND window) { promptWindow_ = window; }
   void setMainWindowHandle(HWND window) { mainWindow_ = window; }
+  HWND promptWindowHandle() const { return promptWindow_; }
+  HWND mainWindowHandle() const { return mainWindow_; }
+  // The windows shown, while they live (UI thread only).
+  ZeloPromptWindow* promptWindow() const;
+  uninstaller::ZeloMainWindow* mainWindow() const;
 
  private:
-  static bool post(HWND window, unsigned message, LPARAM lParam = 0);
+  static bool post(HWND window, unsigned message);
 
   HWND promptWindow_ = nullptr;
   HWND mainWindow_ = nullptr;
+  KxWeakRef prompt_;  // the windows own themselves
+  KxWeakRef main_;
   ZeloUninstallControl* control_ = nullptr;
 };

@@ -36,7 +36,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
   {
     ZeloUninstallControl control(std::make_unique<ZeloUninstallUI>());
     control.uninstall(GetCommandLineW());
-    exitCode = application.exec();
+    exitCode = control.exitCode(application.exec());
   }  // the workers are stopped and joined, then the windows go
   return exitCode;
 }

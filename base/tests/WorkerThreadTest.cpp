@@ -69,3 +69,46 @@ TEST(WorkerThread, RestartWhileRunningJoinsTheRunningThreadFirst) {
   worker.stop();
   EXPECT_EQ(worker.runs, 2);
 }
+
+namespace {
+
+// Sends one message to a window of the thread that will stop it, after that thread has begun
+// to wait: the message must be served during the wait.
+class SendingWorker : public WorkerThread {
+ public:
+  explicit SendingWorker(HWND window) : window_(window) {}
+  ~SendingWorker() override { stop(); }
+  LRESULT answer = 0;
+
+ protected:
+  void run() override {
+    while (!isStopRequested()) Sleep(1);
+    answer = SendMessageW(window_, WM_USER + 7, 0, 0);
+  }
+
+ private:
+  HWND window_;
+};
+
+LRESULT CALLBACK answeringProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_USER + 7) return 42;
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+TEST(WorkerThread, StopServesAMessageTheWorkerSendsToTheStoppingThread) {
+  WNDCLASSW wc = {};
+  wc.lpfnWndProc = answeringProc;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.lpszClassName = L"WorkerThreadTestAnswer";
+  RegisterClassW(&wc);
+  HWND window = CreateWindowExW(0, wc.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                wc.hInstance, nullptr);
+  ASSERT_NE(window, nullptr);
+  SendingWorker worker(window);
+  ASSERT_TRUE(worker.start(true));
+  worker.stop();
+  EXPECT_EQ(worker.answer, 42);
+  DestroyWindow(window);
+}

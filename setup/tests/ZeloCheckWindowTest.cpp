@@ -6,6 +6,7 @@
 #include "setup/windows/SetupPathData.h"
 
 #include "ui/widgets/controls/KxPushButton.h"
+#include "ui/widgets/tests/FrameWindowInput.h"
 
 #include "ui/core/item/KxGraphicsSimpleTextItem.h"
 #include "ui/core/object/KxWeakRef.h"
@@ -24,13 +25,6 @@
 #include <string>
 
 namespace {
-
-KxGraphicsItem* find(KxGraphicsItem* item, const wchar_t* name) {
-  if (item->name() == KxString(name)) return item;
-  for (KxGraphicsItem* child : item->childItems())
-    if (KxGraphicsItem* found = find(child, name)) return found;
-  return nullptr;
-}
 
 class ZeloCheckWindowTest : public GdiplusTest {
  protected:
@@ -73,7 +67,7 @@ TEST_F(ZeloCheckWindowTest, ElementsSitWhereTheirAnchorsPutThem) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(std::string(row.name, row.name + wcslen(row.name)));
-    KxGraphicsItem* item = find(window.fullContentLayer(), row.name);
+    KxGraphicsItem* item = findNamed(window.fullContentLayer(), row.name);
     ASSERT_NE(item, nullptr);
     const KxRectF r = item->sceneBoundingRect();
     EXPECT_DOUBLE_EQ(r.x, row.x);
@@ -149,14 +143,7 @@ TEST_F(ZeloCheckWindowTest, ARealClickOnEitherButtonClosesIt) {
     ZeloCheckWindow* window = showWindow();
     SendMessageW(handle(window), MSG_SETUP_EXIST, 0, 0);
     ASSERT_TRUE(pumpUntil([&] { return IsWindowVisible(handle(window)); }));
-    const KxRectF r = find(window->fullContentLayer(), name)->sceneBoundingRect();
-    RECT frame = {};
-    GetWindowRect(handle(window), &frame);
-    const int x = frame.left + int(r.x + r.width / 2), y = frame.top + int(r.y + r.height / 2);
-    input::moveTo(x + 3, y + 3);
-    input::moveTo(x, y);
-    input::mouse(MOUSEEVENTF_LEFTDOWN);
-    input::mouse(MOUSEEVENTF_LEFTUP);
+    clickNamed(window, name);
     EXPECT_TRUE(waitUntilGone());
   }
 }

@@ -423,7 +423,7 @@ def make_uninstall():
     retry.shape(polyline([(44, 20), (52, 30), (41, 31)], 3.2), ACCENT)
     save(d, 'retry_icon.png', retry)
 
-    save(d, 'recycle.png', bin_picture(240, 250, 0.10, lid_open=False, faded=True))
+    save(d, 'recycle.png', recycle_loop(240, 250))
     save(d, 'confirm_uninstall.png', bin_picture(182, 157, 1.0, lid_open=True))
     save(d, 'uninstalling.png', bin_picture(176, 157, 1.0, lid_open=True, motion=True))
     done = bin_picture(162, 156, 1.0, lid_open=False)
@@ -432,15 +432,38 @@ def make_uninstall():
     save(d, 'uninstall_done.png', done)
 
 
-def bin_picture(w, h, alpha, lid_open, motion=False, faded=False):
+def recycle_loop(w, h):
+    """A faint loop of three chasing arrows: the main window's watermark, which must not read as
+    a second bin beside the picture of the removal."""
+    img = Image(w, h)
+    cx, cy, r = w / 2, h / 2, min(w, h) * 0.34
+    band = ring(circle(cx, cy, r), 13)
+    color = rgb('#2B7CE9', 0.07)
+
+    def arcs(x, y):
+        a = math.degrees(math.atan2(y - cy, x - cx)) % 120
+        return band(x, y) if a < 96 else 99
+    img.shape(arcs, color)
+    for k in range(3):
+        a = math.radians(k * 120 + 96)
+        tx, ty = cx + r * math.cos(a), cy + r * math.sin(a)   # the arc's end
+        dx, dy = -math.sin(a), math.cos(a)                    # its direction of travel
+        nx, ny = math.cos(a), math.sin(a)
+        tip = (tx + dx * 20, ty + dy * 20)
+        img.shape(polyline([(tx + nx * 18, ty + ny * 18), tip, (tx - nx * 18, ty - ny * 18)], 9),
+                  color)
+    return img
+
+
+def bin_picture(w, h, alpha, lid_open, motion=False):
     """A recycle bin, the uninstaller's motif."""
     img = Image(w, h)
     s = min(w / 182.0, h / 157.0)
     cx = w / 2
     top = h * 0.30
     bw, bh = 70 * s, 92 * s
-    body_color = rgb('#2B7CE9', alpha * (0.35 if faded else 1))
-    lid_color = rgb('#1C63C7', alpha * (0.35 if faded else 1))
+    body_color = rgb('#2B7CE9', alpha)
+    lid_color = rgb('#1C63C7', alpha)
     img.shape(round_rect(cx - bw / 2 + 6 * s, top + bh + 2 * s, cx + bw / 2 - 6 * s,
                          top + bh + 8 * s, 3 * s), rgb('#1C3F73', 0.08 * (alpha + 0.3)))
     body = round_rect(cx - bw / 2, top, cx + bw / 2, top + bh, 8 * s)

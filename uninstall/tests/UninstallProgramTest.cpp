@@ -4,9 +4,12 @@
 #include "base/ShellLink.h"
 #include "base/SpecialFolders.h"
 #include "setup/tests/InstallTraces.h"
+#include "testing/AccessTreeTool.h"
 #include "testing/TestSupport.h"
+#include "ui/core/tests/LiveWindow.h"
 #include "uninstall/UninstallNames.h"
 #include "uninstall/UninstallPaths.h"
+#include "uninstall/ZeloProcessChecker.h"
 #include "uninstall/tests/UninstallFixtures.h"
 
 #include <windows.h>
@@ -16,6 +19,8 @@
 #include <tlhelp32.h>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using zelotest::HelperProcess;
 using zelotest::pathExists;
@@ -225,4 +230,159 @@ TEST_F(UninstallProgram, UninstallerRunFromDownloadsDeletesNothing) {
 
   DeleteFileW(userFile.c_str());
   if (!hadUninstaller) DeleteFileW(uninstaller.c_str());
+}
+
+namespace {
+
+const wchar_t kRunningLine[] =
+    L"ZeloUninstallUI::productRunning, post message MSG_UNINST_RUNNING to prompt window.";
+
+std::wstring uninstallLog() { return appDataFolder() + L"\\tarsel\\zelo\\setup\\unistV2.log"; }
+
+// The uninstaller's window of another process, by its class and title; null until it shows.
+HWND findUninstallWindow() {
+  HWND window = FindWindowW(L"DUI_HOST_WINDOW", L"Zelo8 卸载");
+  return window && IsWindowVisible(window) ? window : nullptr;
+}
+
+// A real click on the button named name of the uninstaller's shown window, found through the
+// window's accessible tree as a screen reader finds it.
+void clickButton(const wchar_t* name) {
+  std::string tree;
+  ASSERT_EQ(zelotest::runAccessTree(L"--wait 10000 \"Zelo8 卸载\"", &tree), 0) << tree;
+  RECT r = {};
+  ASSERT_TRUE(zelotest::accessibleRect(tree, name, &r)) << tree;
+  const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+  input::moveTo(x + 3, y + 3);
+  input::moveTo(x, y);
+  input::mouse(MOUSEEVENTF_LEFTDOWN);
+  input::mouse(MOUSEEVENTF_LEFTUP);
+}
+
+size_t count(const zelotest::LogTail& tail, const std::wstring& line) {
+  const std::vector<std::wstring> messages = tail.messages();
+  return static_cast<size_t>(std::count(messages.begin(), messages.end(), line));
+}
+
+std::wstring uninstallCommand() {
+  wchar_t value[MAX_PATH] = {};
+  DWORD bytes = sizeof value - sizeof(wchar_t);
+  if (RegGetValueW(HKEY_CURRENT_USER, installed::kUninstallKey, L"UninstallString", RRF_RT_REG_SZ,
+                   nullptr, value, &bytes) != ERROR_SUCCESS)
+    return std::wstring();
+  return value;
+}
+
+}  // namespace
+
+// A person's removal: what "Apps and features" starts, the prompt, its relocated copy's window
+// and its finish.
+class InteractiveUninstall : public UninstallProgram {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(runProgram(zelotest::binFolder() + L"\\ZeloSetup.exe",
+                         L"ZeloSetup.exe -silence \"" + D() + L"\""),
+              0);
+    desktopLink_ = productLinkIn(CSIDL_DESKTOPDIRECTORY);
+    ASSERT_TRUE(pathExists(desktopLink_));
+    ShellLink link;
+    link.setTarget(other_ / L"OrviZelo.exe");
+    ASSERT_TRUE(link.save(otherLink_));
+    const std::wstring command = uninstallCommand();
+    ASSERT_EQ(command, D() + L"\\Uninstall.exe");
+    ASSERT_TRUE(first_.start(command, L"\"" + command + L"\"", false));
+    ASSERT_TRUE(zelotest::waitUntil([&] { return findUninstallWindow() != nullptr; }));
+  }
+
+  // Waits for the relocated copy's main window, its finish and the click that closes it; then
+  // for the copy to end with exit code 0.
+  void finishThroughTheMainWindow() {
+    std::wstring copy;
+    ASSERT_TRUE(zelotest::waitUntil([&] {
+      for (const std::wstring& c : relocatedCopies(UninstallPaths().resolvedDataRoot()))
+        if (std::find(before_.begin(), before_.end(), c) == before_.end()) copy = c;
+      return !copy.empty();
+    }));
+    HWND main = nullptr;
+    ASSERT_TRUE(zelotest::waitUntil([&] { return (main = findUninstallWindow()) != nullptr; }));
+    DWORD pid = 0;
+    GetWindowThreadProcessId(main, &pid);
+    HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+    ASSERT_NE(process, nullptr);
+    ASSERT_TRUE(zelotest::waitUntil([&] { return tail_.contains(L"Clean finish, stop timer."); },
+                                    60000));
+    clickButton(L"确定");
+    EXPECT_EQ(WaitForSingleObject(process, 20000), WAIT_OBJECT_0);
+    DWORD code = 1000;
+    GetExitCodeProcess(process, &code);
+    CloseHandle(process);
+    EXPECT_EQ(code, 0u);
+  }
+
+  void expectInstallationGone() {
+    EXPECT_FALSE(pathExists(D()));
+    EXPECT_FALSE(keyExists(installed::kUninstallKey));
+    EXPECT_FALSE(keyExists(installed::kProductKey));
+    EXPECT_FALSE(pathExists(desktopLink_));
+    EXPECT_FALSE(pathExists(programGroup()));
+    EXPECT_EQ(linkTarget(otherLink_), other_ / L"OrviZelo.exe");  // another installation's
+  }
+
+  zelotest::LogTail tail_{uninstallLog()};
+  TempFolder other_{L"other"};
+  std::wstring otherLink_ = productLinkIn(CSIDL_STARTMENU);
+  std::wstring desktopLink_;
+  HelperProcess first_;
+};
+
+TEST_F(InteractiveUninstall, OkRemovesTheInstallationThroughTheRelocatedCopysWindow) {
+  clickButton(L"确定");
+  EXPECT_EQ(first_.waitExit(20000), 0);
+  finishThroughTheMainWindow();
+  expectInstallationGone();
+  EXPECT_EQ(count(tail_, kRunningLine), 0u);
+}
+
+TEST_F(InteractiveUninstall, RetryWaitsUntilTheProductHasEnded) {
+  ASSERT_TRUE(CopyFileW(zelotest::helperProgram().c_str(), (D() + L"\\Zelo.exe").c_str(), FALSE));
+  HelperProcess product;
+  ASSERT_TRUE(product.start(D() + L"\\Zelo.exe", L"Zelo.exe sleep 60000", false));
+  for (size_t reports = 1; reports <= 2; ++reports) {
+    clickButton(reports == 1 ? L"确定" : L"重试");
+    ASSERT_TRUE(zelotest::waitUntil(
+        [&] { return count(tail_, kRunningLine) == reports && findUninstallWindow(); }));
+    EXPECT_TRUE(pathExists(D() + L"\\Uninstall.exe"));
+  }
+  product.kill();
+  ASSERT_TRUE(
+      zelotest::waitUntil([&] { return !ZeloProcessChecker::isProductRunning(D() + L"\\"); }));
+  clickButton(L"重试");
+  EXPECT_EQ(first_.waitExit(20000), 0);
+  finishThroughTheMainWindow();
+  expectInstallationGone();
+}
+
+TEST_F(InteractiveUninstall, CancelEndsTheUninstallerWithNothingChanged) {
+  clickButton(L"取消");
+  EXPECT_EQ(first_.waitExit(20000), 0);
+  EXPECT_TRUE(pathExists(D() + L"\\Uninstall.exe"));
+  EXPECT_TRUE(keyExists(installed::kUninstallKey));
+  EXPECT_TRUE(pathExists(desktopLink_));
+  EXPECT_EQ(relocatedCopies(UninstallPaths().resolvedDataRoot()), before_);
+}
+
+// A removal run given a folder that is no installation refuses it; its window still reaches the
+// finish, and the run ends with the silent run's code for a refusal.
+TEST_F(UninstallProgram, RemovalRunOfARefusedFolderReachesItsFinishAndEndsWithOne) {
+  TempFolder folder(L"notinst");
+  ASSERT_TRUE(zelotest::writeTextFile(folder / L"keep.txt", "user data"));
+  zelotest::LogTail tail(uninstallLog());
+  HelperProcess removal;
+  ASSERT_TRUE(removal.start(zelotest::binFolder() + L"\\Uninstall.exe",
+                            L"-delete -path \"" + folder.path() + L"\"", false));
+  ASSERT_TRUE(zelotest::waitUntil([&] { return findUninstallWindow() != nullptr; }));
+  ASSERT_TRUE(zelotest::waitUntil([&] { return tail.contains(L"Clean finish, stop timer."); }));
+  clickButton(L"确定");
+  EXPECT_EQ(removal.waitExit(20000), 1);
+  EXPECT_TRUE(pathExists(folder / L"keep.txt"));
 }

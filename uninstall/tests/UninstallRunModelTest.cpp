@@ -117,3 +117,25 @@ INSTANTIATE_TEST_SUITE_P(Options, UninstallRunModelTest, ::testing::ValuesIn(kMo
                          [](const ::testing::TestParamInfo<ModelCase>& info) {
                            return std::string(info.param.name);
                          });
+
+namespace {
+
+using RemovalRunTest = uninstalltest::UninstallTest;
+
+}  // namespace
+
+// The cleaner refuses a folder that is no installation and reports nothing; the window must
+// still reach its finish, and the run ends with the silent run's code for a refusal.
+TEST_F(RemovalRunTest, RefusedFolderStillReachesTheFinishAndItsExitCode) {
+  zelotest::TempFolder folder(L"notinst");
+  zelotest::writeTextFile(folder / L"keep.txt", "user data");
+  auto ui = std::make_unique<RecordingUninstallUI>();
+  RecordingUninstallUI* calls = ui.get();
+  ZeloUninstallControl control(std::move(ui), paths());
+  control.uninstall(L"-delete -path \"" + folder.path() + L"\"");
+  ASSERT_EQ(control.runModel(), ZeloUninstallControl::kRemove);
+  ASSERT_TRUE(calls->waitFor(L"finished"));
+  EXPECT_EQ(calls->calls(), (std::vector<std::wstring>{L"showMainWindow", L"finished"}));
+  EXPECT_EQ(control.exitCode(0), ZeloUninstallControl::kRemovalIncompleteCode);
+  EXPECT_TRUE(zelotest::pathExists(folder / L"keep.txt"));
+}

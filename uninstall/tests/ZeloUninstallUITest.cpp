@@ -1,9 +1,13 @@
 #include "uninstall/ZeloUninstallUI.h"
 
 #include "uninstall/UninstallMessages.h"
+#include "uninstall/windows/UninstallProgressData.h"
+
+#include "ui/core/runtime/KxPostedData.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -53,11 +57,22 @@ TEST(ZeloUninstallUI, PostsEachMessageToItsWindow) {
   EXPECT_EQ(g_posted[1].message, static_cast<UINT>(MSG_UNINST_CLOSE_PROMPT));
   EXPECT_EQ(g_posted[2].window, main);
   EXPECT_EQ(g_posted[2].message, static_cast<UINT>(MSG_UNINST_PROGRESS));
-  auto* share = reinterpret_cast<double*>(g_posted[2].lParam);
-  ASSERT_NE(share, nullptr);
-  EXPECT_DOUBLE_EQ(*share, 0.25);
-  delete share;  // the receiver owns it
+  std::unique_ptr<KxPostedData> data = kxTakePostedData(g_posted[2].lParam);  // the receiver's
+  ASSERT_NE(data, nullptr);
+  EXPECT_DOUBLE_EQ(static_cast<UninstallProgressData*>(data.get())->share, 0.25);
   EXPECT_EQ(g_posted[3].message, static_cast<UINT>(MSG_UNINST_FINISH));
   DestroyWindow(prompt);
   DestroyWindow(main);
+}
+
+// A progress share that cannot be posted, for want of a main window or to one already gone, is
+// freed by the bridge.
+TEST(ZeloUninstallUI, ProgressWithoutAWindowToTakeItIsFreed) {
+  ZeloUninstallUI ui;
+  ui.progress(1, 200);
+  HWND gone = messageWindow();
+  DestroyWindow(gone);
+  ui.setMainWindowHandle(gone);
+  ui.progress(2, 200);
+  EXPECT_EQ(kxPostedDataInFlight(), 0u);
 }

@@ -12,6 +12,7 @@
 #include "ui/core/view/KxWindow.h"
 #include "ui/core/view/KxWindowAdapter.h"
 
+#include "testing/AccessTreeTool.h"
 #include "testing/TestSupport.h"
 
 #include <cstdio>
@@ -21,39 +22,6 @@
 
 namespace {
 
-// Runs zelo_access_tree with args while this thread keeps serving its windows, as it must for
-// the other process's requests to be answered; returns its exit code and output.
-int runTree(const std::wstring& args, std::string* output) {
-  zelotest::TempFolder folder(L"access");
-  const std::wstring outPath = folder / L"out.txt";
-  SECURITY_ATTRIBUTES inherit = {sizeof(inherit), nullptr, TRUE};
-  HANDLE out = CreateFileW(outPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
-                           CREATE_ALWAYS, 0, nullptr);
-  if (out == INVALID_HANDLE_VALUE) return -1;
-  STARTUPINFOW startup = {};
-  startup.cb = sizeof(startup);
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdOutput = out;
-  startup.hStdError = out;
-  PROCESS_INFORMATION process = {};
-  const std::wstring program = zelotest::binFolder() + L"\\zelo_access_tree.exe";
-  std::wstring commandLine = L"\"" + program + L"\" " + args;
-  const BOOL started = CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, TRUE,
-                                      0, nullptr, nullptr, &startup, &process);
-  CloseHandle(out);
-  if (!started) return -2;
-  const bool ended = pumpUntil(
-      [&] { return WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0; }, 30000);
-  DWORD code = 0;
-  GetExitCodeProcess(process.hProcess, &code);
-  if (!ended) TerminateProcess(process.hProcess, 1);
-  CloseHandle(process.hProcess);
-  CloseHandle(process.hThread);
-  const std::vector<uint8_t> bytes = zelotest::readFileBytes(outPath);
-  output->assign(bytes.begin(), bytes.end());
-  return ended ? static_cast<int>(code) : -3;
-}
-
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> all;
   std::istringstream in(text);
@@ -61,13 +29,7 @@ std::vector<std::string> lines(const std::string& text) {
   return all;
 }
 
-std::string utf8(const std::wstring& text) {
-  std::string out(text.size() * 3 + 1, '\0');
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()),
-                                       &out[0], static_cast<int>(out.size()), nullptr, nullptr);
-  out.resize(static_cast<size_t>(size));
-  return out;
-}
+using zelotest::utf8;
 
 // A shown frame window with one push button drawn in a colour of its own.
 class KxAccessBridgeTest : public AccessTest {
@@ -99,7 +61,7 @@ class KxAccessBridgeTest : public AccessTest {
 TEST_F(KxAccessBridgeTest, ScreenReaderInAnotherProcessReadsTheWindowAndFindsTheButton) {
   ASSERT_TRUE(showWindow());
   std::string output;
-  ASSERT_EQ(runTree(L"\"" + title_ + L"\"", &output), 0) << output;
+  ASSERT_EQ(zelotest::runAccessTree(L"\"" + title_ + L"\"", &output), 0) << output;
   const auto all = lines(output);
   ASSERT_FALSE(all.empty());
   EXPECT_EQ(all[0].find("role=10 name=\"" + utf8(title_) + "\""), 0u) << all[0];
@@ -128,10 +90,10 @@ TEST_F(KxAccessBridgeTest, PressingTheButtonFromAnotherProcessClicksIt) {
   install_->signals()->listen(KxMouseClickedEvent::staticClassInfo(),
                               [&](KxRttiObject*, KxEvent*) { ++clicks; });
   std::string output;
-  EXPECT_EQ(runTree(L"\"" + title_ + L"\" --press Install", &output), 0) << output;
+  EXPECT_EQ(zelotest::runAccessTree(L"\"" + title_ + L"\" --press Install", &output), 0) << output;
   EXPECT_EQ(clicks, 1);
-  EXPECT_EQ(runTree(L"\"" + title_ + L"\" --press Missing", &output), 4) << "no such element";
-  EXPECT_EQ(runTree(L"--wait 0 \"" + title_ + L" gone\"", &output), 2) << "no such window";
+  EXPECT_EQ(zelotest::runAccessTree(L"\"" + title_ + L"\" --press Missing", &output), 4) << "no such element";
+  EXPECT_EQ(zelotest::runAccessTree(L"--wait 0 \"" + title_ + L" gone\"", &output), 2) << "no such window";
 }
 
 TEST_F(KxAccessBridgeTest, ApplicationHasItsShownWindowsAsChildren) {

@@ -17,6 +17,9 @@ KxProgressBar::KxProgressBar(KxGraphicsItem* parent) : KxWidgetItem(parent) {
   background()->setMargins({3, 3, 3, 3});
   fill_ = new KxGraphicsMarginsPixmapItem(this);
   fill_->setName(L"rect");
+  // The fill image is a nine-patch stretched to the value's width: its two ends alone would
+  // leave the filled part empty.
+  fill_->setDrawCentre(true);
   setSize(120, 22);
 }
 

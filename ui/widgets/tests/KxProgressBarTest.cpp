@@ -1,6 +1,9 @@
 #include "ui/widgets/controls/KxProgressBar.h"
 
 #include "ui/core/item/KxGraphicsMarginsPixmapItem.h"
+#include "ui/core/paint/KxCanvas.h"
+#include "ui/core/paint/KxPainter.h"
+#include "ui/core/resource/KxUrl.h"
 #include "ui/core/tests/GdiplusSession.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +23,23 @@ TEST_F(KxProgressBarTest, ADefaultBarIsSkinnedAndEmpty) {
   EXPECT_EQ(bar.fillItem()->parentItem(), &bar);
   EXPECT_DOUBLE_EQ(bar.value(), 0);
   EXPECT_DOUBLE_EQ(bar.maximum(), 1);
+}
+
+// The fill stretches its image's middle along the filled part, not only its two ends.
+TEST_F(KxProgressBarTest, TheFilledPartIsDrawnFromEndToEnd) {
+  KxProgressBar bar;
+  bar.setFillImage(KxUrl("kxgui:btn_4word_normal.png"));
+  bar.setValue(1);
+  auto layer = KxCanvas::createLayer(120, 22);
+  ASSERT_TRUE(layer);
+  {
+    KxPainter painter(layer.get());
+    const KxPointF at = bar.fillItem()->pos();
+    painter.setTransform(KxTransform::fromTranslate(at.x, at.y));
+    bar.fillItem()->paint(&painter, nullptr);
+  }
+  const int y = int(bar.fillItem()->rect().height / 2);
+  for (int x : {2, 30, 60, 90, 110}) EXPECT_EQ(layer->pixel(x, y) >> 24, 0xFFu) << "x " << x;
 }
 
 // The fill is the value's share of the inner width (the bar less the inner margins).

@@ -1,0 +1,423 @@
+// The uninstaller's two windows in this process: their element trees, the prompt's round trip
+// with a real controller and real clicks, and the main window's progress.
+#include "uninstall/windows/ZeloMainWindow.h"
+#include "uninstall/windows/ZeloPromptWindow.h"
+
+#include "testing/TestSupport.h"
+#include "uninstall/UninstallMessages.h"
+#include "uninstall/ZeloProcessChecker.h"
+#include "uninstall/ZeloUninstallControl.h"
+#include "uninstall/ZeloUninstallCore.h"
+#include "uninstall/ZeloUninstallUI.h"
+#include "uninstall/tests/RecordingUninstallUI.h"
+#include "uninstall/tests/UninstallFixtures.h"
+#include "uninstall/windows/UninstallProgressData.h"
+
+#include "ui/widgets/controls/KxProgressBar.h"
+#include "ui/widgets/controls/KxPushButton.h"
+#include "ui/widgets/frame/KxGraphicsFrameItem.h"
+#include "ui/widgets/tests/FrameWindowInput.h"
+
+#include "ui/core/item/KxGraphicsMarginsPixmapItem.h"
+#include "ui/core/item/KxGraphicsPixmapItem.h"
+#include "ui/core/item/KxGraphicsSimpleTextItem.h"
+#include "ui/core/object/KxWeakRef.h"
+#include "ui/core/paint/KxCanvas.h"
+#include "ui/core/runtime/KxApplication.h"
+#include "ui/core/runtime/KxPostedData.h"
+#include "ui/core/runtime/KxTimerService.h"
+#include "ui/core/scene/KxGraphicsScene.h"
+#include "ui/core/tests/GdiplusSession.h"
+#include "ui/core/tests/LiveWindow.h"
+#include "ui/core/tests/PixelNear.h"
+#include "ui/core/view/KxWindow.h"
+#include "ui/core/view/KxWindowAdapter.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cwchar>
+#include <memory>
+#include <string>
+#include <vector>
+
+using uninstaller::ZeloMainWindow;
+
+namespace {
+
+std::string narrow(const wchar_t* text) { return std::string(text, text + wcslen(text)); }
+
+HWND handle(KxFrameWindow* window) {
+  KxWindow* native = window->nativeWindow();
+  return native ? native->handle() : nullptr;
+}
+
+// Real keys, to the window made foreground first.
+bool takeKeys(KxFrameWindow* window) {
+  SetForegroundWindow(handle(window));
+  return pumpUntil([&] { return GetForegroundWindow() == handle(window); });
+}
+
+void tap(WORD key) {
+  input::key(key, false);
+  input::key(key, true);
+}
+
+KxGraphicsItem* focusOf(KxFrameWindow* window) { return window->ownScene()->focusItem(); }
+
+struct Placement {
+  const wchar_t* name;
+  double x, y, width, height;
+};
+
+void expectPlacements(KxFrameWindow* window, const Placement* rows, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    SCOPED_TRACE(narrow(rows[i].name));
+    KxGraphicsItem* item = findNamed(window->fullContentLayer(), rows[i].name);
+    ASSERT_NE(item, nullptr);
+    const KxRectF r = item->sceneBoundingRect();
+    EXPECT_DOUBLE_EQ(r.x, rows[i].x);
+    EXPECT_DOUBLE_EQ(r.y, rows[i].y);
+    EXPECT_DOUBLE_EQ(r.width, rows[i].width);
+    EXPECT_DOUBLE_EQ(r.height, rows[i].height);
+  }
+}
+
+// GDI+ for the suite, as the framework's own window tests start it.
+struct GdiplusSuite : GdiplusTest {
+  static void start() { SetUpTestSuite(); }
+  static void stop() { TearDownTestSuite(); }
+};
+
+class UninstallWindowsTest : public uninstalltest::UninstallTest {
+ protected:
+  static void SetUpTestSuite() { GdiplusSuite::start(); }
+  static void TearDownTestSuite() { GdiplusSuite::stop(); }
+
+  // Shows window, which deletes itself once closed.
+  template <typename Window>
+  Window* show(Window* window) {
+    window->setAttribute(KxFrameWindow::DeleteOnDestroy);
+    window->show(SW_SHOWNORMAL);
+    alive_ = KxWeakRef(window);
+    return window;
+  }
+  bool waitUntilGone() {
+    return pumpUntil([&] { return alive_.isNull(); }, 10000);
+  }
+  void TearDown() override {
+    if (auto* window = kxCast<KxFrameWindow>(alive_.get())) window->close();
+    EXPECT_TRUE(waitUntilGone());
+    uninstalltest::UninstallTest::TearDown();
+  }
+
+  KxApplication app_;
+  KxWeakRef alive_;
+};
+
+// The bridge, counting the reports it passes on.
+class CountingUninstallUI : public ZeloUninstallUI {
+ public:
+  void productRunning() override {
+    ++running;
+    ZeloUninstallUI::productRunning();
+  }
+  void closePrompt() override {
+    ++ready;
+    ZeloUninstallUI::closePrompt();
+  }
+  std::atomic<int> running{0};
+  std::atomic<int> ready{0};
+};
+
+// A first run from an application folder whose "Uninstall.exe" is the recording helper, so that
+// the relocated copy records how it was started.
+class PromptRoundTrip : public UninstallWindowsTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(CopyFileW(zelotest::recorderProgram().c_str(), (app_ / L"Uninstall.exe").c_str(),
+                          FALSE));
+    UninstallPaths paths = this->paths();
+    paths.executable = app_ / L"Uninstall.exe";
+    auto ui = std::make_unique<CountingUninstallUI>();
+    ui_ = ui.get();
+    control_ = std::make_unique<ZeloUninstallControl>(std::move(ui), paths);
+    control_->uninstall(L"\"" + app_ / L"Uninstall.exe" + L"\"");
+    prompt_ = ui_->promptWindow();
+    ASSERT_NE(prompt_, nullptr);
+    alive_ = KxWeakRef(prompt_);
+    ASSERT_TRUE(pumpUntil([&] { return IsWindowVisible(handle(prompt_)) != FALSE; }));
+  }
+  void TearDown() override {
+    UninstallWindowsTest::TearDown();
+    control_.reset();  // joins the checker, and so the relocation it started
+  }
+  // Waits for the prompt to come back in the running state after running reports in all.
+  bool backInRunningState(int reports) {
+    return pumpUntil(
+        [&] {
+          return ui_->running.load() == reports && !alive_.isNull() &&
+                 IsWindowVisible(handle(prompt_)) &&
+                 prompt_->state() == ZeloPromptWindow::RunningState;
+        },
+        10000);
+  }
+  std::vector<std::wstring> copies() const { return uninstalltest::relocatedCopies(dataRoot()); }
+
+  zelotest::TempFolder app_{L"app"};
+  CountingUninstallUI* ui_ = nullptr;
+  std::unique_ptr<ZeloUninstallControl> control_;
+  ZeloPromptWindow* prompt_ = nullptr;
+};
+
+}  // namespace
+
+// Positions in the native window: the window item sits inside the 5-pixel shadow margin.
+TEST_F(UninstallWindowsTest, PromptElementsSitWhereTheirAnchorsPutThem) {
+  ZeloPromptWindow window;
+  EXPECT_EQ(window.name(), KxString(L"UninstPromptWindow"));
+  EXPECT_EQ(window.classInfo()->name(), KxString(L"ZeloPromptWindow"));
+  EXPECT_EQ(window.windowTitle(), KxString(L"Zelo8 卸载"));
+  EXPECT_EQ(window.windowIcon(), 101);
+  EXPECT_FALSE(window.testAttribute(KxFrameWindow::Resizable));
+  EXPECT_EQ(window.captionMode(), KxWidgetItem::Caption);
+  const Placement rows[] = {
+      {L"background", 5, 5, 346, 206},   {L"closeButton", 321, 5, 30, 30},
+      {L"minimumButton", 291, 5, 30, 30}, {L"cancelButton", 191, 141, 90, 30},
+      {L"okButton", 81, 141, 90, 30},
+  };
+  expectPlacements(&window, rows, std::size(rows));
+  const KxRectF confirm = findNamed(window.fullContentLayer(), L"uninstallLabel")->sceneBoundingRect();
+  EXPECT_DOUBLE_EQ(confirm.x, 121);
+  EXPECT_DOUBLE_EQ(confirm.y, 89);
+  const KxRectF running = findNamed(window.fullContentLayer(), L"retryLabel")->sceneBoundingRect();
+  EXPECT_DOUBLE_EQ(running.x, 58);
+  EXPECT_DOUBLE_EQ(running.y, 59);
+  EXPECT_EQ(window.state(), ZeloPromptWindow::ConfirmState);
+  EXPECT_TRUE(window.confirmPage()->isVisible());
+  EXPECT_FALSE(window.runningPage()->isVisible());
+  EXPECT_EQ(window.okButton()->textItem()->text(), KxString(L"确定"));
+}
+
+TEST_F(UninstallWindowsTest, MainElementsSitWhereTheirAnchorsPutThem) {
+  ZeloMainWindow window;
+  EXPECT_EQ(window.name(), KxString(L"UninstMainWindow"));
+  EXPECT_EQ(window.classInfo()->name(), KxString(L"ZeloMainWindow"));
+  EXPECT_EQ(window.windowTitle(), KxString(L"Zelo8 卸载"));
+  EXPECT_EQ(window.captionMode(), KxWidgetItem::Caption);
+  const Placement rows[] = {
+      {L"closeButton", 503, 5, 30, 30},
+      {L"progressBar", 81, 299, 376, 2},
+      {L"sureButton", 215, 263, 90, 30},
+  };
+  expectPlacements(&window, rows, std::size(rows));
+  const KxRectF picture = window.progressPicture()->sceneBoundingRect();
+  EXPECT_DOUBLE_EQ(picture.x, 190);
+  EXPECT_DOUBLE_EQ(picture.y, 47);
+  EXPECT_FALSE(window.closeButton()->isEnabled());
+  EXPECT_FALSE(window.sureButton()->isVisible());
+  EXPECT_FALSE(window.sureButton()->isEnabled());
+  EXPECT_TRUE(window.creepTimer().isActive());
+  EXPECT_EQ(window.creepTimer().interval(), 300);
+}
+
+// The prompt keeps its size; the running state's taller geometry is taken back at once.
+TEST_F(UninstallWindowsTest, PromptKeepsItsSizeThroughResizesAndTheRunningState) {
+  ZeloPromptWindow* window = show(new ZeloPromptWindow);
+  ASSERT_TRUE(pumpUntil([&] { return IsWindowVisible(handle(window)) != FALSE; }));
+  RECT r = {};
+  GetWindowRect(handle(window), &r);
+  SetWindowPos(handle(window), nullptr, r.left, r.top, 500, 400, SWP_NOZORDER | SWP_NOACTIVATE);
+  window->setState(ZeloPromptWindow::RunningState);
+  ASSERT_TRUE(pumpUntil([&] {
+    RECT now = {};
+    GetWindowRect(handle(window), &now);
+    return now.right - now.left == 356 && now.bottom - now.top == 216;
+  }));
+  EXPECT_FALSE(window->confirmPage()->isVisible());
+  EXPECT_TRUE(window->runningPage()->isVisible());
+  EXPECT_EQ(window->okButton()->textItem()->text(), KxString(L"重试"));
+}
+
+// Each tick of the timer, sent as the service window receives it, adds 0.01; nothing goes past
+// the end. No message is pumped in between, so no real tick interferes.
+TEST_F(UninstallWindowsTest, BarCreepsByAHundredthPerTickAndStopsAtTheEnd) {
+  ZeloMainWindow window;
+  auto tick = [&] {
+    SendMessageW(KxTimerService::instance().window(), WM_TIMER, window.creepTimer().id(), 0);
+  };
+  for (int i = 0; i < 3; ++i) tick();
+  EXPECT_NEAR(window.progressBar()->value(), 0.03, 1e-9);
+  for (int i = 0; i < 120; ++i) tick();
+  EXPECT_DOUBLE_EQ(window.progressBar()->value(), 1.0);
+}
+
+TEST_F(UninstallWindowsTest, ProgressMessagesOnlyRaiseTheBar) {
+  ZeloMainWindow* window = show(new ZeloMainWindow);
+  window->creepTimer().stop();  // only the messages move the bar here
+  for (double share : {0.4, 0.2, 0.765}) {
+    ASSERT_TRUE(kxPostData(handle(window), MSG_UNINST_PROGRESS, 0,
+                           std::make_unique<UninstallProgressData>(share)));
+    ASSERT_TRUE(pumpUntil([] { return kxPostedDataInFlight() == 0; }));
+  }
+  EXPECT_DOUBLE_EQ(window->progressBar()->value(), 0.765);
+  // The fill is drawn whole: blue from its left end to its right end, none past it.
+  KxCanvas* canvas = &window->nativeWindow()->adapter()->canvas();
+  const KxRectF fill = window->progressBar()->fillItem()->sceneBoundingRect();
+  const int last = int(fill.x + fill.width) - 1;
+  ASSERT_TRUE(pumpUntil([&] { return pixelNear(canvas->pixel(last, 299), 0xFF2B7CE9u); }));
+  for (int x = int(fill.x); x < int(fill.x + fill.width); x += 10)
+    EXPECT_TRUE(pixelNear(canvas->pixel(x, 299), 0xFF2B7CE9u)) << "x " << x;
+}
+
+// Neither a progress message that arrives after the finish nor a tick takes the bar off its end.
+TEST_F(UninstallWindowsTest, LateProgressCannotMoveTheBarBelowItsEnd) {
+  ZeloMainWindow* window = show(new ZeloMainWindow);
+  zelotest::LogTail tail;
+  ASSERT_TRUE(PostMessageW(handle(window), MSG_UNINST_FINISH, 0, 0));
+  ASSERT_TRUE(kxPostData(handle(window), MSG_UNINST_PROGRESS, 0,
+                         std::make_unique<UninstallProgressData>(0.3)));
+  ASSERT_TRUE(pumpUntil([] { return kxPostedDataInFlight() == 0; }));
+  EXPECT_TRUE(window->isFinished());
+  EXPECT_DOUBLE_EQ(window->progressBar()->value(), 1.0);
+  EXPECT_FALSE(window->creepTimer().isActive());
+  window->creepTimer().emitTimeout();
+  EXPECT_DOUBLE_EQ(window->progressBar()->value(), 1.0);
+  EXPECT_TRUE(tail.contains(L"Clean finish, stop timer."));
+}
+
+// The finish swaps the bar for the button, which a real click then uses to close the window;
+// before it the close button does nothing.
+TEST_F(UninstallWindowsTest, FinishSwapsTheBarForTheButtonThatClosesTheWindow) {
+  ZeloMainWindow* window = show(new ZeloMainWindow);
+  ASSERT_TRUE(pumpUntil([&] { return IsWindowVisible(handle(window)) != FALSE; }));
+  clickNamed(window, L"closeButton");
+  ASSERT_TRUE(PostMessageW(handle(window), MSG_UNINST_FINISH, 0, 0));
+  ASSERT_TRUE(pumpUntil([&] { return window->isFinished(); }));
+  ASSERT_FALSE(alive_.isNull()) << "closed before the finish";
+  EXPECT_FALSE(window->progressBar()->isVisible());
+  EXPECT_TRUE(window->closeButton()->isEnabled());
+  EXPECT_TRUE(window->sureButton()->isVisible());
+  EXPECT_TRUE(window->sureButton()->isEnabled());
+  EXPECT_EQ(window->progressPicture()->pixmap().width(), 162);  // uninstall_done.png
+  clickNamed(window, L"sureButton");
+  EXPECT_TRUE(waitUntilGone());
+}
+
+TEST_F(UninstallWindowsTest, ProgressPostedToAMainWindowClosedFirstIsFreed) {
+  ZeloMainWindow* window = show(new ZeloMainWindow);
+  ASSERT_TRUE(kxPostData(handle(window), MSG_UNINST_PROGRESS, 0,
+                         std::make_unique<UninstallProgressData>(0.5)));
+  window->close();
+  EXPECT_EQ(kxPostedDataInFlight(), 0u);
+  EXPECT_TRUE(waitUntilGone());
+}
+
+TEST_F(PromptRoundTrip, OkWithTheProductStoppedClosesThePromptAndStartsTheCopy) {
+  clickNamed(prompt_, L"okButton");
+  ASSERT_TRUE(waitUntilGone());
+  EXPECT_EQ(ui_->running.load(), 0);
+  control_.reset();
+  const std::vector<std::wstring> started = copies();
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_TRUE(uninstalltest::waitForFile(started[0] + L"\\uninstall.exe.record"));
+}
+
+TEST_F(PromptRoundTrip, CancelOrCloseEndsTheRunWithNothingChanged) {
+  for (const wchar_t* name : {L"cancelButton", L"closeButton"}) {
+    SCOPED_TRACE(narrow(name));
+    if (alive_.isNull()) SetUp();
+    clickNamed(prompt_, name);
+    ASSERT_TRUE(waitUntilGone());
+    EXPECT_FALSE(control_->core().processChecker().isRunning());
+    EXPECT_TRUE(copies().empty());
+    EXPECT_TRUE(zelotest::pathExists(app_ / L"Uninstall.exe"));
+  }
+}
+
+// Each retry while the product runs brings the running text back, and stops the run that was
+// parked before it: never two runs report to the window. Once the product has ended, the retry
+// goes through.
+TEST_F(PromptRoundTrip, RetryReturnsToTheRunningTextUntilTheProductHasEnded) {
+  ASSERT_TRUE(CopyFileW(zelotest::helperProgram().c_str(), (app_ / L"Zelo.exe").c_str(), FALSE));
+  zelotest::HelperProcess product;
+  ASSERT_TRUE(product.start(app_ / L"Zelo.exe", L"Zelo.exe sleep 60000", false));
+  ASSERT_TRUE(zelotest::waitUntil(
+      [&] { return ZeloProcessChecker::isProductRunning(app_.path() + L"\\"); }));
+
+  clickNamed(prompt_, L"okButton");
+  ASSERT_TRUE(backInRunningState(1));
+  EXPECT_EQ(prompt_->okButton()->textItem()->text(), KxString(L"重试"));
+  for (int retry = 2; retry <= 3; ++retry) {
+    ZeloProcessChecker& checker = control_->core().processChecker();
+    // Held open, the parked run's thread keeps its id while the test looks at it.
+    HANDLE parked = OpenThread(SYNCHRONIZE, FALSE, checker.threadId());
+    ASSERT_NE(parked, nullptr);
+    clickNamed(prompt_, L"okButton");
+    EXPECT_TRUE(backInRunningState(retry));
+    EXPECT_EQ(WaitForSingleObject(parked, 0), WAIT_OBJECT_0) << "the parked run still runs";
+    EXPECT_NE(checker.threadId(), GetThreadId(parked));
+    CloseHandle(parked);
+    EXPECT_EQ(ui_->ready.load(), 0);
+    EXPECT_TRUE(copies().empty());
+  }
+
+  product.kill();
+  ASSERT_TRUE(zelotest::waitUntil(
+      [&] { return !ZeloProcessChecker::isProductRunning(app_.path() + L"\\"); }));
+  clickNamed(prompt_, L"okButton");
+  ASSERT_TRUE(waitUntilGone());
+  EXPECT_EQ(ui_->running.load(), 3);
+  EXPECT_EQ(ui_->ready.load(), 1);
+  control_.reset();
+  const std::vector<std::wstring> started = copies();
+  ASSERT_EQ(started.size(), 1u);
+  // The copy must be done before its folder can go.
+  EXPECT_TRUE(uninstalltest::waitForFile(started[0] + L"\\uninstall.exe.record"));
+}
+
+// The answer has the focus and shows it; Tab walks the two buttons and Enter answers.
+TEST_F(PromptRoundTrip, TabWalksTheButtonsAndEnterConfirms) {
+  ASSERT_TRUE(takeKeys(prompt_));
+  KxPushButton* ok = prompt_->okButton();
+  auto* cancel = static_cast<KxPushButton*>(findNamed(prompt_->fullContentLayer(), L"cancelButton"));
+  ASSERT_EQ(focusOf(prompt_), ok);
+  EXPECT_EQ(ok->background()->currentSlot(), KxGraphicsFrameItem::FocusSlot);
+  tap(VK_TAB);
+  ASSERT_TRUE(pumpUntil([&] { return focusOf(prompt_) == cancel; }));
+  EXPECT_EQ(cancel->background()->currentSlot(), KxGraphicsFrameItem::FocusSlot);
+  EXPECT_EQ(ok->background()->currentSlot(), KxGraphicsFrameItem::NormalSlot);
+  tap(VK_TAB);
+  ASSERT_TRUE(pumpUntil([&] { return focusOf(prompt_) == ok; }));
+  tap(VK_RETURN);
+  ASSERT_TRUE(waitUntilGone());
+  control_.reset();
+  const std::vector<std::wstring> started = copies();
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_TRUE(uninstalltest::waitForFile(started[0] + L"\\uninstall.exe.record"));
+}
+
+TEST_F(PromptRoundTrip, EscapeEndsTheRunLikeTheCloseButton) {
+  ASSERT_TRUE(takeKeys(prompt_));
+  tap(VK_ESCAPE);
+  ASSERT_TRUE(waitUntilGone());
+  EXPECT_FALSE(control_->core().processChecker().isRunning());
+  EXPECT_TRUE(copies().empty());
+}
+
+// Until the finish the close button, and so Esc, is disabled; after it the finish button has
+// the focus, and Space, Enter or Esc closes the window.
+TEST_F(UninstallWindowsTest, AfterTheFinishTheKeyboardClosesTheMainWindow) {
+  for (WORD key : {VK_SPACE, VK_RETURN, VK_ESCAPE}) {
+    SCOPED_TRACE(key);
+    ZeloMainWindow* window = show(new ZeloMainWindow);
+    EXPECT_EQ(window->accelerator(VK_ESCAPE), window->closeButton());
+    EXPECT_FALSE(window->closeButton()->isEnabled());
+    ASSERT_TRUE(PostMessageW(handle(window), MSG_UNINST_FINISH, 0, 0));
+    ASSERT_TRUE(pumpUntil([&] { return window->isFinished(); }));
+    EXPECT_EQ(focusOf(window), window->sureButton());
+    ASSERT_TRUE(takeKeys(window));
+    tap(key);
+    EXPECT_TRUE(waitUntilGone());
+  }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "base/KxString.h"
+
+#include <functional>
+
+class KxFrameWindow;
+class KxGraphicsItem;
+class KxGraphicsPixmapItem;
+class KxPushButton;
+
+// What both uninstaller windows are made of: the skin, the skinned buttons and their clicks.
+namespace uninstallparts {
+
+// Both windows' title, text size and answer.
+inline constexpr wchar_t kWindowTitle[] = L"Zelo8 卸载";
+inline constexpr double kFontSize = 12;
+inline constexpr wchar_t kOkText[] = L"确定";
+
+// Registers the uninstaller's embedded images and points the library "uninstall" at them.
+void registerSkin();
+
+// A picture of the skin ("uninstall:title.png"), or an empty one for a null url.
+KxGraphicsPixmapItem* picture(KxGraphicsItem* parent, const wchar_t* url);
+// The title picture at the top left of window.
+void addTitle(KxGraphicsItem* window);
+
+// A button of three images, sized by the normal one.
+KxPushButton* imageButton(KxGraphicsItem* parent, const wchar_t* name, const wchar_t* normal,
+                          const wchar_t* hover, const wchar_t* pressed);
+// A 90 x 30 button with a white centred text over a nine-grid background ("button" or "cancel"
+// images of the skin).
+KxPushButton* textButton(KxGraphicsItem* parent, const wchar_t* name, const KxString& text,
+                         const wchar_t* normal, const wchar_t* hover, const wchar_t* pressed);
+// The close button at the top right of parent.
+KxPushButton* closeButton(KxGraphicsItem* parent);
+
+// Calls action on each click of button, keyboard clicks included.
+void onClick(KxPushButton* button, std::function<void()> action);
+
+// Keeps window at width x height whatever resizes it, at its current position.
+void keepSize(KxFrameWindow* window, int width, int height);
+
+}  // namespace uninstallparts

@@ -1,0 +1,155 @@
+#include "uninstall/windows/ZeloMainWindow.h"
+
+#include "ui/widgets/controls/KxProgressBar.h"
+#include "ui/widgets/controls/KxPushButton.h"
+#include "ui/widgets/frame/KxGraphicsFrameItem.h"
+#include "ui/widgets/layout/KxAnchors.h"
+
+#include "ui/core/event/KxItemEventHandler.h"
+#include "ui/core/event/KxMouseEvents.h"
+#include "ui/core/event/KxWinEvents.h"
+#include "ui/core/item/KxGraphicsMarginsPixmapItem.h"
+#include "ui/core/item/KxGraphicsPixmapItem.h"
+#include "ui/core/paint/KxTextStyle.h"
+#include "ui/core/resource/KxPixmap.h"
+#include "ui/core/scene/KxGraphicsScene.h"
+
+#include "base/LogFile.h"
+#include "uninstall/UninstallMessages.h"
+#include "uninstall/windows/UninstallProgressData.h"
+#include "uninstall/windows/UninstallWindowCode.h"
+#include "uninstall/windows/UninstallWindowParts.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace uninstaller {
+
+KX_IMPLEMENT_CLASS_RECORD(ZeloMainWindow, KxFrameWindow, kUninstallWindowCode,
+                          KX_CLASS_FACTORY(ZeloMainWindow))
+
+using namespace uninstallparts;
+
+ZeloMainWindow::ZeloMainWindow() {
+  setDefaultFontSize(kFontSize);
+  registerSkin();
+  setName(L"UninstMainWindow");
+  setGeometry(0, 0, kWidth, kHeight);
+  setCaptionMode(Caption);
+  setWindowTitle(kWindowTitle);
+  setAttribute(Resizable, false);
+  buildItems();
+  keepSize(this, kWidth, kHeight);
+  static_cast<KxItemEventHandler*>(handler())
+      ->listen(KxWindowEvent::staticClassInfo(), [](KxGraphicsItem* item, KxEvent* event) {
+        auto* message = static_cast<KxWindowEvent*>(event);
+        static_cast<ZeloMainWindow*>(item)->onMessage(message->message, message->lParam);
+        event->accept();
+      });
+  creepTimer_.onTimeout([this](KxTimer*) { raiseTo(progressBar_->value() + kCreepStep); });
+  creepTimer_.start(kCreepMs);
+}
+
+void ZeloMainWindow::buildItems() {
+  background_ = picture(this, L"uninstall:background.png");
+  KxAnchors::anchors(background_)->setFill(this);
+  addTitle(this);
+
+  KxGraphicsPixmapItem* recycle = picture(background_, L"uninstall:recycle.png");
+  KxAnchors* a = KxAnchors::anchors(recycle);
+  a->setRight({background_, KxAnchorRight});
+  a->setBottomMargin(60);
+  a->setBottom({background_, KxAnchorBottom});
+
+  closeButton_ = uninstallparts::closeButton(background_);
+  closeButton_->setEnabled(false);
+  onClick(closeButton_, [this] { close(); });
+  setAccelerator(VK_ESCAPE, closeButton_);  // as disabled as the button until the finish
+
+  picture_ = picture(background_, L"uninstall:uninstalling.png");
+  a = KxAnchors::anchors(picture_);
+  a->setLeftMargin(185);
+  a->setLeft({background_, KxAnchorLeft});
+  a->setTopMargin(42);
+  a->setTop({background_, KxAnchorTop});
+
+  buildProgressBar();
+  buildSureButton();
+}
+
+void ZeloMainWindow::buildProgressBar() {
+  progressBar_ = new KxProgressBar(background_);
+  progressBar_->setName(L"progressBar");
+  progressBar_->setHeight(2);
+  progressBar_->setInnerMargins(2, 0, 2, 0);
+  progressBar_->background()->setMargins({2, 0, 2, 0});
+  progressBar_->background()->setStateImage(KxGraphicsFrameItem::NormalSlot,
+                                          KxPixmap(L"uninstall:progressbar_bk.png"));
+  progressBar_->setFillImage(KxUrl(L"uninstall:progressbar.png"));
+  progressBar_->setCaptionMode(Caption);
+  progressBar_->setFlag(ItemAcceptsHover, false);
+  progressBar_->setFlag(ItemIsFocusable, false);
+  progressBar_->setAcceptedMouseButtons(KxMouseEvent::LeftButton, false);
+  KxAnchors* a = KxAnchors::anchors(progressBar_);
+  a->setLeftMargin(76);
+  a->setLeft({background_, KxAnchorLeft});
+  a->setRightMargin(76);
+  a->setRight({background_, KxAnchorRight});
+  a->setBottomMargin(36);
+  a->setBottom({background_, KxAnchorBottom});
+}
+
+void ZeloMainWindow::buildSureButton() {
+  sureButton_ = textButton(background_, L"sureButton", kOkText, L"uninstall:button_normal.png",
+                           L"uninstall:button_hover.png", L"uninstall:button_click.png");
+  sureButton_->setStateImage(KxGraphicsFrameItem::FocusSlot,
+                             KxPixmap(L"uninstall:button_hover.png"));
+  sureButton_->setStateImage(KxGraphicsFrameItem::DisabledSlot,
+                             KxPixmap(L"uninstall:button_disable.png"));
+  sureButton_->setEnabled(false);
+  sureButton_->setVisible(false);
+  sureButton_->setTabStop(true);
+  KxAnchors* a = KxAnchors::anchors(sureButton_);
+  a->setLeftMargin(210);
+  a->setLeft({background_, KxAnchorLeft});
+  a->setBottomMargin(44);
+  a->setBottom({background_, KxAnchorBottom});
+  onClick(sureButton_, [this] { close(); });
+}
+
+// NOTE: after the finish neither the creep nor a late progress message may take the bar off
+// its end.
+void ZeloMainWindow::raiseTo(double value) {
+  if (finished_) return;
+  progressBar_->setValue(std::max(progressBar_->value(), value));
+}
+
+void ZeloMainWindow::finish() {
+  writeLog(L"Clean finish, stop timer.");
+  creepTimer_.stop();
+  progressBar_->setValue(progressBar_->maximum());
+  finished_ = true;
+  progressBar_->setVisible(false);
+  closeButton_->setEnabled(true);
+  sureButton_->setEnabled(true);
+  sureButton_->setVisible(true);
+  ownScene()->setFocusItem(sureButton_, KxGraphicsScene::TabReason);  // Enter closes
+  picture_->setPixmap(KxPixmap(L"uninstall:uninstall_done.png"));
+}
+
+void ZeloMainWindow::onMessage(UINT message, LPARAM lParam) {
+  switch (message) {
+    case MSG_UNINST_PROGRESS: {
+      std::unique_ptr<KxPostedData> data = kxTakePostedData(lParam);
+      // Only the bridge posts this number with data, and always a share.
+      if (data) raiseTo(static_cast<UninstallProgressData*>(data.get())->share);
+      return;
+    }
+    case MSG_UNINST_FINISH:
+      if (!finished_) finish();
+      return;
+    default: return;
+  }
+}
+
+}  // namespace uninstaller

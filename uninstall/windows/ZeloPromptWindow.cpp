@@ -1,0 +1,159 @@
+#include "uninstall/windows/ZeloPromptWindow.h"
+
+#include "ui/widgets/controls/KxPushButton.h"
+#include "ui/widgets/frame/KxGraphicsFrameItem.h"
+#include "ui/widgets/layout/KxAnchors.h"
+
+#include "ui/core/event/KxItemEventHandler.h"
+#include "ui/core/event/KxWinEvents.h"
+#include "ui/core/item/KxGraphicsPixmapItem.h"
+#include "ui/core/item/KxGraphicsSimpleTextItem.h"
+#include "ui/core/paint/KxTextStyle.h"
+#include "ui/core/resource/KxPixmap.h"
+#include "ui/core/scene/KxGraphicsScene.h"
+
+#include "uninstall/UninstallMessages.h"
+#include "uninstall/ZeloUninstallControl.h"
+#include "uninstall/windows/UninstallWindowCode.h"
+#include "uninstall/windows/UninstallWindowParts.h"
+
+KX_IMPLEMENT_CLASS_RECORD(ZeloPromptWindow, KxFrameWindow, kUninstallWindowCode,
+                          KX_CLASS_FACTORY(ZeloPromptWindow))
+
+using namespace uninstallparts;
+
+namespace {
+
+const wchar_t kConfirmText[] = L"确定卸载Zelo吗？";
+const wchar_t kRunningText[] =
+    L"检测到Zelo正在运行，卸载无法继续！\n（请关闭Zelo，并单击【重试】或者\n单击【取消】退出卸载）";
+const wchar_t kRetry[] = L"重试";
+const wchar_t kCancel[] = L"取消";
+
+constexpr int kWindowIcon = 101;
+constexpr int kRunningHeight = 226;
+constexpr double kLabelSize = 14;
+constexpr KxColor kLabelColor{66, 147, 210, 255};
+
+// A page of the content with its one label at (left, top).
+KxGraphicsItem* page(KxGraphicsItem* content, const wchar_t* name, const wchar_t* text,
+                     double left, double top) {
+  KxGraphicsItem* item = picture(content, nullptr);
+  KxAnchors::anchors(item)->setFill(content);
+  auto* label = new KxGraphicsSimpleTextItem(item);
+  label->setName(name);
+  label->setText(text);
+  label->setColor(kLabelColor);
+  label->setFontSize(kLabelSize);
+  KxAnchors* a = KxAnchors::anchors(label);
+  a->setLeftMargin(left);
+  a->setLeft({item, KxAnchorLeft});
+  a->setTopMargin(top);
+  a->setTop({item, KxAnchorTop});
+  return item;
+}
+
+}  // namespace
+
+ZeloPromptWindow::ZeloPromptWindow() {
+  setDefaultFontSize(kFontSize);
+  registerSkin();
+  setName(L"UninstPromptWindow");
+  setGeometry(0, 0, kWidth, kHeight);
+  setCaptionMode(Caption);
+  setWindowIcon(kWindowIcon);
+  setWindowTitle(kWindowTitle);
+  setAttribute(Resizable, false);
+  buildFrame();
+  buildPages();
+  buildButtons();
+  setState(ConfirmState);
+  keepSize(this, kWidth, kHeight);
+  static_cast<KxItemEventHandler*>(handler())
+      ->listen(KxWindowEvent::staticClassInfo(), [](KxGraphicsItem* item, KxEvent* event) {
+        static_cast<ZeloPromptWindow*>(item)->onMessage(static_cast<KxWindowEvent*>(event)->message);
+        event->accept();
+      });
+}
+
+void ZeloPromptWindow::buildFrame() {
+  addTitle(this);
+  KxGraphicsPixmapItem* background = picture(this, L"uninstall:prompt_bk.png");
+  background->setName(L"background");
+  KxAnchors::anchors(background)->setFill(this);
+  addTitle(this);  // again, above the background
+
+  KxPushButton* closer = closeButton(this);
+  onClick(closer, [this] { close(); });
+  setAccelerator(VK_ESCAPE, closer);
+  KxPushButton* minimum = imageButton(this, L"minimumButton", L"uninstall:min_normal.png",
+                                      L"uninstall:min_hover.png", L"uninstall:min_press.png");
+  KxAnchors* a = KxAnchors::anchors(minimum);
+  a->setRight({closer, KxAnchorLeft});
+  a->setTop({this, KxAnchorTop});
+  onClick(minimum, [this] { show(SW_MINIMIZE); });
+}
+
+void ZeloPromptWindow::buildPages() {
+  content_ = new KxGraphicsItem(this);
+  KxAnchors* a = KxAnchors::anchors(content_);
+  a->setTop({this, KxAnchorTop});
+  a->setLeft({this, KxAnchorLeft});
+  a->setRight({this, KxAnchorRight});
+  a->setBottom({this, KxAnchorBottom});
+  a->setTopMargin(24);
+  confirmPage_ = page(content_, L"uninstallLabel", kConfirmText, 116, 60);
+  runningPage_ = page(content_, L"retryLabel", kRunningText, 53, 30);
+}
+
+void ZeloPromptWindow::buildButtons() {
+  KxPushButton* cancel = textButton(this, L"cancelButton", kCancel, L"uninstall:cancel_normal.png",
+                                    L"uninstall:cancel_hover.png", L"uninstall:cancel_down.png");
+  KxAnchors* a = KxAnchors::anchors(cancel);
+  a->setRightMargin(70);
+  a->setRight({this, KxAnchorRight});
+  a->setBottomMargin(40);
+  a->setBottom({this, KxAnchorBottom});
+  onClick(cancel, [this] { close(); });
+
+  okButton_ = textButton(this, L"okButton", kOkText, L"uninstall:button_normal.png",
+                         L"uninstall:button_hover.png", L"uninstall:button_click.png");
+  a = KxAnchors::anchors(okButton_);
+  a->setRightMargin(20);
+  a->setRight({cancel, KxAnchorLeft});
+  a->setVerticalCenter({cancel, KxAnchorVCenter});
+  onClick(okButton_, [this] { onOk(); });
+
+  // The keyboard walks the two in tree order; the question's answer has the focus first.
+  cancel->setStateImage(KxGraphicsFrameItem::FocusSlot, KxPixmap(L"uninstall:cancel_hover.png"));
+  cancel->setTabStop(true);
+  okButton_->setStateImage(KxGraphicsFrameItem::FocusSlot, KxPixmap(L"uninstall:button_hover.png"));
+  okButton_->setTabStop(true);
+  ownScene()->setFocusItem(okButton_, KxGraphicsScene::TabReason);
+}
+
+void ZeloPromptWindow::setState(int state) {
+  state_ = state;
+  const bool running = state == RunningState;
+  // The resize this causes is undone by the size rule, and the next show centres the window.
+  if (running) setGeometry(0, 0, kWidth, kRunningHeight);
+  confirmPage_->setVisible(!running);
+  runningPage_->setVisible(running);
+  okButton_->setText(running ? kRetry : kOkText);
+}
+
+void ZeloPromptWindow::onOk() {
+  show(SW_HIDE);
+  if (control_) control_->startCheck();
+}
+
+void ZeloPromptWindow::onMessage(UINT message) {
+  switch (message) {
+    case MSG_UNINST_RUNNING:
+      setState(RunningState);
+      show(SW_SHOWNORMAL);
+      return;
+    case MSG_UNINST_CLOSE_PROMPT: close(); return;
+    default: return;
+  }
+}
