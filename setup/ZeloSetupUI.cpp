@@ -5,6 +5,10 @@
 #include "setup/ZeloSetupControl.h"
 #include "setup/windows/SetupPathData.h"
 #include "setup/windows/ZeloCheckWindow.h"
+#include "setup/windows/ZeloMainWindow.h"
+#include "setup/ZeloSetupCore.h"
+#include "setup/ZeloSetupDecompressor.h"
+
 
 #include "ui/core/runtime/KxPostedData.h"
 #include "ui/core/view/KxWindow.h"
@@ -30,6 +34,7 @@ ZeloSetupUI* ZeloSetupUI::instance() {
 void ZeloSetupUI::destroyInstance() { delete g_instance.exchange(nullptr); }
 
 ZeloSetupUI::~ZeloSetupUI() {
+  delete mainWindow();
   ZeloSetupUI* self = this;
   g_instance.compare_exchange_strong(self, nullptr);
 }
@@ -50,10 +55,24 @@ void ZeloSetupUI::showCheckUI() {
   checkWindow_ = native ? native->handle() : nullptr;
 }
 
-// NOTE: the wizard window is not built yet; showing it only logs.
-
+// The wizard frees itself once its native window is gone; should the installer end with it
+// still open, the bridge's destruction deletes it.
 void ZeloSetupUI::showSetupMainUI(const std::wstring& path) {
   writeLog(L"ZeloSetupUI::showSetupMainUI, setup path is %s", path.c_str());
+  auto* window = new installer::ZeloMainWindow;
+  window->setAttribute(KxFrameWindow::DeleteOnDestroy);
+  if (control_) window->setLongestInstallItem(control_->core().decompressor().longestInstallItem());
+  window->setSetupPath(path);
+  window->setControl(control_);
+  window->show(SW_SHOWNORMAL);
+  mainWindowRef_ = KxWeakRef(window);
+  KxWindow* native = window->nativeWindow();
+  mainWindow_ = native ? native->handle() : nullptr;
+  window->focusFirstControl();
+}
+
+installer::ZeloMainWindow* ZeloSetupUI::mainWindow() const {
+  return kxCast<installer::ZeloMainWindow>(mainWindowRef_.get());
 }
 
 void ZeloSetupUI::onShowRetryUI() {

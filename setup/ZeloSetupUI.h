@@ -2,11 +2,17 @@
 
 #include "setup/ISetupUI.h"
 
+#include "ui/core/object/KxWeakRef.h"
+
 #include <windows.h>
 
 // The bridge to the installer's windows: creates them on the UI thread and posts the private
 // messages to them from any thread, so that no worker touches a window. One instance per
 // process, created on first request and destroyed by the controller.
+namespace installer {
+class ZeloMainWindow;
+}
+
 class ZeloSetupUI : public ISetupUI {
  public:
   static ZeloSetupUI* instance();
@@ -29,6 +35,8 @@ class ZeloSetupUI : public ISetupUI {
   void setMainWindowHandle(HWND window) { mainWindow_ = window; }
   ZeloSetupControl* control() const { return control_; }
   HWND checkWindowHandle() const { return checkWindow_; }
+  // The wizard while it lives, else null.
+  installer::ZeloMainWindow* mainWindow() const;
 
  private:
   ZeloSetupUI() = default;
@@ -39,5 +47,6 @@ class ZeloSetupUI : public ISetupUI {
 
   HWND checkWindow_ = nullptr;
   HWND mainWindow_ = nullptr;
+  KxWeakRef mainWindowRef_;  // the wizard, while it lives
   ZeloSetupControl* control_ = nullptr;
 };

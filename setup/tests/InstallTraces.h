@@ -34,3 +34,15 @@ inline void removeInstallTraces() {
   RemoveDirectoryW(group.c_str());
   DeleteFileW((specialFolderPath(CSIDL_FAVORITES) + L"\\" + product::kFavouriteLink).c_str());
 }
+
+// How many entries a folder holds (none for a folder that is not there).
+inline int entriesIn(const std::wstring& folder) {
+  WIN32_FIND_DATAW entry;
+  HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &entry);
+  int entries = 0;
+  if (find == INVALID_HANDLE_VALUE) return 0;
+  do entries += entry.cFileName[0] != L'.';
+  while (FindNextFileW(find, &entry));
+  FindClose(find);
+  return entries;
+}

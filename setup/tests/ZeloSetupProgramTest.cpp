@@ -6,6 +6,7 @@
 #include "setup/ProductNames.h"
 #include "setup/tests/InstallTraces.h"
 #include "setup/tests/RegistryFixture.h"
+#include "setup/tests/WizardControls.h"
 #include "testing/DirectoryLink.h"
 #include "testing/TestSupport.h"
 
@@ -26,12 +27,6 @@ std::wstring setupLog() {
   return appDataFolder() + L"\\tarsel\\OrviZelo\\setup\\setupV2.log";
 }
 
-// The check window of another process, by its class and title; null until it shows.
-HWND findCheckWindow() {
-  HWND window = FindWindowW(L"DUI_HOST_WINDOW", L"OrviZelo 安装");
-  return window && IsWindowVisible(window) ? window : nullptr;
-}
-
 // Waits for a visible reaction of another process, up to timeoutMs.
 bool waitFor(const std::function<bool()>& done, DWORD timeoutMs = 20000) {
   const DWORD start = GetTickCount();
@@ -40,22 +35,6 @@ bool waitFor(const std::function<bool()>& done, DWORD timeoutMs = 20000) {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
   }
   return true;
-}
-
-// A real click at the screen point (x, y), through the system's input queue.
-void clickAt(int x, int y) {
-  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-  INPUT in[4] = {};
-  for (int i = 0; i < 4; ++i) in[i].type = INPUT_MOUSE;
-  const int points[2][2] = {{x + 3, y + 3}, {x, y}};
-  for (int i = 0; i < 2; ++i) {
-    in[i].mi.dx = (points[i][0] * 65536 + width - 1) / width;
-    in[i].mi.dy = (points[i][1] * 65536 + height - 1) / height;
-    in[i].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  }
-  in[2].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  in[3].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(4, in, sizeof(INPUT));
 }
 
 std::wstring defaultFolder() {
@@ -183,15 +162,7 @@ TEST_F(ZeloSetupProgram, InvalidFolderGivesMinusThreeAndInstallsNothing) {
   for (const std::wstring& folder : rows) {
     EXPECT_EQ(run(L"-silence \"" + folder + L"\""), -3) << folder.size();
     // Nothing below the test's folder (a device name "exists" for every path test).
-    WIN32_FIND_DATAW entry;
-    HANDLE find = FindFirstFileW((dir_.path() + L"\\*").c_str(), &entry);
-    int entries = 0;
-    if (find != INVALID_HANDLE_VALUE) {
-      do entries += entry.cFileName[0] != L'.';
-      while (FindNextFileW(find, &entry));
-      FindClose(find);
-    }
-    EXPECT_EQ(entries, 0) << folder.size();
+    EXPECT_EQ(entriesIn(dir_.path()), 0) << folder.size();
     EXPECT_FALSE(pathExists(dataRoot() + L"setup\\" + installKey(folder)));
   }
 }
@@ -217,10 +188,19 @@ TEST_F(ZeloSetupProgram, DamagedPayloadGivesMinusFive) {
   EXPECT_FALSE(pathExists(dir_.path() + L"\\Damaged\\zelolauncher.exe"));  // after the damage
 }
 
+// "-SILENCE" is no option: the installer runs interactively, and its wizard's quit prompt
+// ends it with nothing installed.
 TEST_F(ZeloSetupProgram, OptionInCapitalsIsNotRecognised) {
   zelotest::LogTail tail(setupLog());
-  EXPECT_EQ(run(L"-SILENCE " + D(L"Capitals")), 0);
+  HelperProcess setup;
+  const std::wstring path = zelotest::binFolder() + L"\\ZeloSetup.exe";
+  ASSERT_TRUE(setup.start(path, L"ZeloSetup.exe -SILENCE " + D(L"Capitals"), false));
+  ASSERT_TRUE(waitFor([] { return wizardui::findWizard() && !wizardui::findCheckWindow(); }));
   EXPECT_TRUE(tail.contains(L"ZeloSetupControl::startSetup, install model is 0."));
+  ASSERT_TRUE(wizardui::click(L"关闭"));
+  ASSERT_TRUE(wizardui::waitShown(L"msgBoxCloseBtn"));
+  ASSERT_TRUE(wizardui::click(L"确定"));
+  EXPECT_EQ(setup.waitExit(30000), 0);
   EXPECT_FALSE(pathExists(dir_.path() + L"\\Capitals"));
 }
 
@@ -237,7 +217,7 @@ TEST_F(ZeloSetupProgram, InteractiveRunShowsTheCheckWindowAndItsCloseButtonEndsI
   const std::wstring path = zelotest::binFolder() + L"\\ZeloSetup.exe";
   ASSERT_TRUE(setup.start(path, L"ZeloSetup.exe", false));
   HWND window = nullptr;
-  ASSERT_TRUE(waitFor([&] { return (window = findCheckWindow()) != nullptr; }));
+  ASSERT_TRUE(waitFor([&] { return (window = wizardui::findCheckWindow()) != nullptr; }));
   ASSERT_TRUE(waitFor([&] {
     return tail.contains(
         L"ZeloSetupUI::onShowSetupExist, post message MSG_SETUP_EXIST to check window.");
@@ -250,7 +230,7 @@ TEST_F(ZeloSetupProgram, InteractiveRunShowsTheCheckWindowAndItsCloseButtonEndsI
   EXPECT_NEAR((r.left + r.right) / 2, (work.left + work.right) / 2, 1);
   EXPECT_NEAR((r.top + r.bottom) / 2, (work.top + work.bottom) / 2, 1);
   // The close button: 28 x 20 at the top right, inside the 5-pixel shadow.
-  clickAt(r.left + 339 + 14, r.top + 7 + 10);
+  wizardui::clickAt(r.left + 339 + 14, r.top + 7 + 10);
   EXPECT_EQ(setup.waitExit(20000), 0);
   EXPECT_TRUE(tail.contains(L"Check result is CR_SetupExist"));
   EXPECT_FALSE(tail.contains(L"Check result is CR_Success, and then prepare to decompress."));

@@ -113,9 +113,3 @@ TEST_F(ZeloSetupUITest, ShowMainUICarriesACopyOfThePathFromAnyThread) {
   ASSERT_NE(path, nullptr);
   EXPECT_EQ(path->path, L"C:\\Program Files\\tarsel\\OrviZelo");
 }
-
-TEST_F(ZeloSetupUITest, ShowSetupMainUILogsThePath) {
-  zelotest::LogTail tail;
-  ui_->showSetupMainUI(L"D:\\A");
-  EXPECT_TRUE(tail.contains(L"ZeloSetupUI::showSetupMainUI, setup path is D:\\A"));
-}

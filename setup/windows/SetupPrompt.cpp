@@ -1,0 +1,73 @@
+#include "setup/windows/SetupPrompt.h"
+
+#include "setup/windows/SetupWindowParts.h"
+
+#include "ui/widgets/controls/KxPushButton.h"
+#include "ui/widgets/dialog/KxMessageBox.h"
+#include "ui/widgets/layout/KxAnchors.h"
+
+#include "ui/core/item/KxGraphicsMarginsPixmapItem.h"
+#include "ui/core/item/KxGraphicsSimpleTextItem.h"
+
+namespace {
+
+constexpr KxColor kWhite{255, 255, 255, 255};
+
+void skinAnswerButton(KxPushButton* button) {
+  button->setStateImage(0, setupImage("setup:button_normal.png"));
+  button->setStateImage(1, setupImage("setup:button_hover.png"));
+  button->setStateImage(2, setupImage("setup:button_click.png"));
+  button->setStateImage(4, setupImage("setup:button_disable.png"));
+}
+
+}  // namespace
+
+KxMessageBox* makeSetupPrompt(KxGraphicsItem* window) {
+  auto* box = new KxMessageBox(window);
+  KxGraphicsMarginsPixmapItem* panel = box->panelBackground();
+  panel->setPixmap(setupImage("setup:prompt_bk.png"));
+  panel->setMargins({0, 33, 1, 0});
+  // The stretched centre is the panel's body.
+  panel->setDrawCentre(true);
+  // Setting the image gave the item the image's size: it fills the panel afresh.
+  KxAnchors::removeAnchors(panel);
+  KxAnchors::anchors(panel)->setFill(box->panel());
+  box->setIcon(KxUrl("setup:checking.png"));
+  box->setTitle(L"OrviZelo");
+  box->titleTextItem()->setColor(kWhite);
+  // Centred on the skin's 33-pixel title bar rather than on the box's taller title row.
+  KxAnchors::anchors(box->titleTextItem())->setVerticalCenterOffset(-3);
+
+  // NOTE: anchors follow their targets, not the item's own size: each button is sized first and
+  // anchored afresh.
+  KxPushButton* close = box->button(KxMessageBox::CloseButton);
+  close->setStateImageAndSize(setupImage("setup:normal_close.png"));
+  close->setStateImage(1, setupImage("setup:hover_close.png"));
+  close->setStateImage(2, setupImage("setup:press_close.png"));
+  KxGraphicsItem* title = close->parentItem();
+  KxAnchors::removeAnchors(close);
+  KxAnchors* a = KxAnchors::anchors(close);
+  a->setTopMargin(2);
+  a->setTop({title, KxAnchorTop});
+  a->setRight({title, KxAnchorRight});
+
+  KxPushButton* cancel = box->button(KxMessageBox::CancelButton);
+  KxPushButton* ok = box->button(KxMessageBox::OkButton);
+  KxGraphicsItem* row = cancel->parentItem();
+  skinAnswerButton(cancel);
+  skinAnswerButton(ok);
+  cancel->setSize(70, 28);
+  // The same size as its neighbour: the box gives its buttons no size of their own.
+  ok->setSize(70, 28);
+  KxAnchors::removeAnchors(cancel);
+  a = KxAnchors::anchors(cancel);
+  a->setRightMargin(13);
+  a->setRight({row, KxAnchorRight});
+  a->setVerticalCenter({row, KxAnchorVCenter});
+  KxAnchors::removeAnchors(ok);
+  a = KxAnchors::anchors(ok);
+  a->setRightMargin(8);
+  a->setRight({cancel, KxAnchorLeft});
+  a->setVerticalCenter({row, KxAnchorVCenter});
+  return box;
+}

@@ -1,0 +1,268 @@
+#include "setup/windows/ZeloMainWindow.h"
+
+#include "setup/windows/SetupWindowParts.h"
+#include "setup/windows/ZeloWindowCode.h"
+
+#include "ui/widgets/controls/KxCheckBox.h"
+#include "ui/widgets/controls/KxProgressBar.h"
+#include "ui/widgets/controls/KxPushButton.h"
+#include "ui/widgets/frame/KxGraphicsFrameItem.h"
+#include "ui/widgets/layout/KxAnchors.h"
+#include "ui/widgets/layout/KxColumnPositioner.h"
+
+#include "ui/core/event/KxItemEventHandler.h"
+#include "ui/core/event/KxWinEvents.h"
+#include "ui/core/item/KxGraphicsMarginsPixmapItem.h"
+#include "ui/core/item/KxGraphicsPixmapItem.h"
+#include "ui/core/item/KxGraphicsSimpleTextItem.h"
+
+namespace installer {
+
+KX_IMPLEMENT_CLASS_RECORD(ZeloMainWindow, KxFrameWindow, kZeloWindowCode,
+                          KX_CLASS_FACTORY(ZeloMainWindow))
+
+namespace {
+
+const wchar_t kTitle[] = L"OrviZelo 安装";
+constexpr int kWindowIcon = 102;
+constexpr double kStepFontSize = 12;
+constexpr KxColor kWhite{255, 255, 255, 255};
+constexpr KxColor kGrey{128, 128, 128, 255};
+const char* const kProgressPictures[] = {"setup:switch_in_decompress_zh-CN.png",
+                                         "setup:switch_in_decompress_2_zh-CN.png",
+                                         "setup:switch_in_decompress_3_zh-CN.png"};
+
+KxGraphicsSimpleTextItem* whiteText(KxGraphicsItem* parent, const wchar_t* text) {
+  auto* item = new KxGraphicsSimpleTextItem(parent);
+  item->setColor(kWhite);
+  item->setFontSize(kStepFontSize);
+  item->setText(text);
+  return item;
+}
+
+// left to after.right with margin 8, vertical centre to line's.
+void followOnBar(KxGraphicsItem* item, KxGraphicsItem* after, KxGraphicsItem* line) {
+  KxAnchors* a = KxAnchors::anchors(item);
+  a->setLeftMargin(8);
+  a->setLeft({after, KxAnchorRight});
+  a->setVerticalCenter({line, KxAnchorVCenter});
+}
+
+void skinWizardButton(KxPushButton* button, const wchar_t* text) {
+  button->setStateImageAndSize(setupImage("setup:button_normal.png"));
+  button->setStateImage(1, setupImage("setup:button_hover.png"));
+  button->setStateImage(2, setupImage("setup:button_click.png"));
+  button->setStateImage(4, setupImage("setup:button_disable.png"));
+  button->setText(text);
+  button->centerText();
+}
+
+}  // namespace
+
+ZeloMainWindow::ZeloMainWindow() : freeSpace_(nullptr) {
+  setWindowIcon(kWindowIcon);
+  progressTimer_.onTimeout([this](KxTimer*) { onTimeout(); });
+  setWindowTitle(kTitle);
+  setCaptionMode(Caption);
+  KxWidgetItem::background()->setFillColor({0, 0, 0, 0});
+  background_ = named(new KxGraphicsPixmapItem(this), L"background");
+  background_->setPixmap(setupImage("setup:setup_bk.png"));
+  KxAnchors::anchors(background_)->setFill(this);
+  setGeometry(0, 0, kWidth, kHeight);
+  setAttribute(Resizable, false);
+  setName(L"SetupMainWindow");
+  buildTopArea();
+  buildPages();
+  buildButtons();
+  buildWelcomePage();
+  buildFinishPage();
+  listenToWindow();
+  for (const char* url : kProgressPictures) progressPictures_.push_back(setupImage(url));
+  setArchiveBytes(0);
+  makeKeyboardReachable();
+}
+
+ZeloMainWindow::~ZeloMainWindow() = default;
+
+void ZeloMainWindow::buildTopArea() {
+  topArea_ = named(new KxGraphicsMarginsPixmapItem(background_), L"topArea");
+  topArea_->setMargins({2, 0, 2, 0});
+  KxAnchors* a = KxAnchors::anchors(topArea_);
+  a->setTop({background_, KxAnchorTop});
+  a->setLeft({background_, KxAnchorLeft});
+  a->setRight({background_, KxAnchorRight});
+  topArea_->setHeight(50);
+
+  auto* logo = named(new KxGraphicsPixmapItem(topArea_), L"logo");
+  logo->setPixmap(setupImage("setup:main.png"));
+  a = KxAnchors::anchors(logo);
+  a->setLeftMargin(10);
+  a->setLeft({topArea_, KxAnchorLeft});
+  a->setTopMargin(8);
+  a->setTop({topArea_, KxAnchorTop});
+
+  closeButton_ = named(new KxPushButton(background_), L"closeButton");
+  closeButton_->setStateImageAndSize(setupImage("setup:normal_close.png"));
+  closeButton_->setStateImage(1, setupImage("setup:hover_close.png"));
+  closeButton_->setStateImage(2, setupImage("setup:press_close.png"));
+  a = KxAnchors::anchors(closeButton_);
+  a->setTopMargin(2);
+  a->setTop({background_, KxAnchorTop});
+  a->setRight({background_, KxAnchorRight});
+  onClick(closeButton_, [this] { onFinishOrQuit(); });
+
+  minimumButton_ = named(new KxPushButton(background_), L"minimumButton");
+  minimumButton_->setStateImageAndSize(setupImage("setup:min_normal.png"));
+  minimumButton_->setStateImage(2, setupImage("setup:min_press.png"));
+  minimumButton_->setStateImage(1, setupImage("setup:min_hover.png"));
+  a = KxAnchors::anchors(minimumButton_);
+  a->setRightMargin(-4);
+  a->setRight({closeButton_, KxAnchorLeft});
+  a->setTopMargin(2);
+  a->setTop({background_, KxAnchorTop});
+  onClick(minimumButton_, [this] { show(SW_SHOWMINIMIZED); });
+
+  progressBar_ = named(new KxProgressBar(topArea_), L"progressBar");
+  progressBar_->setInnerMargins(0, 0, 0, 0);
+  const KxPixmap barBackground = setupImage("setup:progressbar_bk.png");
+  progressBar_->background()->setStateImage(0, barBackground);
+  progressBar_->setFillImage(KxUrl("setup:progressbar.png"));
+  progressBar_->setHeight(barBackground.height());
+  progressBar_->setValue(0);
+  progressBar_->setCaptionMode(Caption);
+  progressBar_->setFlag(ItemAcceptsHover, false);
+  progressBar_->setFlag(ItemIsFocusable, false);
+  progressBar_->setAcceptedMouseButtons(KxMouseEvent::LeftButton, false);
+  a = KxAnchors::anchors(progressBar_);
+  a->setTop({topArea_, KxAnchorBottom});
+  a->setLeft({topArea_, KxAnchorLeft});
+  a->setRight({topArea_, KxAnchorRight});
+
+  steps_[0] = named(whiteText(progressBar_, L"欢迎使用OrviZelo"), L"wizardLable");
+  a = KxAnchors::anchors(steps_[0]);
+  a->setLeftMargin(18);
+  a->setLeft({progressBar_, KxAnchorLeft});
+  a->setVerticalCenterOffset(2);
+  a->setVerticalCenter({progressBar_, KxAnchorVCenter});
+  KxGraphicsItem* previous = steps_[0];
+  for (int step = 1; step < 3; ++step) {
+    auto* separator = whiteText(progressBar_, L">");
+    followOnBar(separator, previous, steps_[0]);
+    steps_[step] = whiteText(progressBar_, step == 1 ? L"正在安装" : L"完成");
+    followOnBar(steps_[step], separator, steps_[0]);
+    previous = steps_[step];
+  }
+  highlightStep(WelcomePage);
+}
+
+void ZeloMainWindow::buildPages() {
+  pagesContainer_ = named(new KxGraphicsItem(background_), L"pages");
+  KxAnchors* a = KxAnchors::anchors(pagesContainer_);
+  a->setTopMargin(progressBar_->rect().height);
+  a->setTop({topArea_, KxAnchorBottom});
+  a->setLeft({background_, KxAnchorLeft});
+  a->setRight({background_, KxAnchorRight});
+  a->setBottom({background_, KxAnchorBottom});
+
+  pages_[0] = new KxGraphicsPixmapItem(pagesContainer_);
+  pages_[1] = new KxGraphicsPixmapItem(pagesContainer_);
+  pages_[2] = new KxGraphicsMarginsPixmapItem(pagesContainer_);
+  for (int index = 0; index < 3; ++index) {
+    pages_[index]->setName(KxString(L"page") + KxString::number(index));
+    KxAnchors::anchors(pages_[index])->setFill(pagesContainer_);
+    pages_[index]->setVisible(index == 0);
+  }
+  progressPicture_ = named(new KxGraphicsPixmapItem(pages_[1]), L"progressPicture");
+  progressPicture_->setPixmap(setupImage(kProgressPictures[0]));
+  progressPicture_->setPos(0, 0);
+}
+
+// NOTE: "安装" is made before "取消", its neighbour on the right, since keyboard focus moves
+// through the window's items in the order they were made: reading order.
+void ZeloMainWindow::buildButtons() {
+  nextButton_ = named(new KxPushButton(this), L"nextButton");
+  skinWizardButton(nextButton_, L"安装");
+  cancelButton_ = named(new KxPushButton(this), L"cancelButton");
+  skinWizardButton(cancelButton_, L"取消");
+  KxAnchors* a = KxAnchors::anchors(cancelButton_);
+  a->setRightMargin(18);
+  a->setRight({this, KxAnchorRight});
+  a->setBottomMargin(9);
+  a->setBottom({this, KxAnchorBottom});
+  a = KxAnchors::anchors(nextButton_);
+  a->setRightMargin(8);
+  a->setRight({cancelButton_, KxAnchorLeft});
+  a->setVerticalCenter({cancelButton_, KxAnchorVCenter});
+  onClick(nextButton_, [this] { onNextClicked(); });
+  onClick(cancelButton_, [this] { onFinishOrQuit(); });
+}
+
+void ZeloMainWindow::buildFinishPage() {
+  auto* page = named(new KxWidgetItem(pages_[2]), L"finishPage");
+  page->setCaptionMode(Caption);
+  KxAnchors::anchors(page)->setFill(pages_[2]);
+
+  auto* label = named(new KxGraphicsSimpleTextItem(page), L"finishLabel");
+  label->setFontSize(14);
+  label->setFontStyle(1);
+  label->setColor(kGrey);
+  label->setText(L"安装已完成！");
+  KxAnchors* a = KxAnchors::anchors(label);
+  a->setLeftMargin(45);
+  a->setLeft({page, KxAnchorLeft});
+  a->setTopMargin(20);
+  a->setTop({page, KxAnchorTop});
+
+  auto* column = named(new KxColumnPositioner(page), L"choices");
+  column->setSpacing(12);
+  a = KxAnchors::anchors(column);
+  a->setTopMargin(18);
+  a->setTop({label, KxAnchorBottom});
+  a->setLeftMargin(-78);
+  a->setLeft({label, KxAnchorRight});
+
+  runCheckbox_ = named(new KxCheckBox(column), L"runZeloCheckbox");
+  runCheckbox_->setText(L"立即运行OrviZelo");
+  runCheckbox_->textItem()->setColor(kGrey);
+  runCheckbox_->setChecked(true);
+  autoRunCheckbox_ = named(new KxCheckBox(column), L"autoRunCheckbox");
+  autoRunCheckbox_->setText(L"开机启动OrviZelo");
+  autoRunCheckbox_->textItem()->setColor(kGrey);
+  autoRunCheckbox_->setVisible(false);
+}
+
+void ZeloMainWindow::listenToWindow() {
+  auto* own = static_cast<KxItemEventHandler*>(handler());
+  own->listen(KxWindowEvent::staticClassInfo(), [](KxGraphicsItem* item, KxEvent* event) {
+    auto* message = static_cast<KxWindowEvent*>(event);
+    static_cast<ZeloMainWindow*>(item)->onMessage(message->message, message->wParam,
+                                                  message->lParam);
+    event->accept();
+  });
+  // The close command never closes the window by itself: on the welcome page it asks first.
+  own->listen(KxWinSysCommandEvent::staticClassInfo(), [](KxGraphicsItem* item, KxEvent* event) {
+    auto* command = static_cast<KxWinSysCommandEvent*>(event);
+    if ((command->wParam & 0xFFF0) != SC_CLOSE) return;
+    event->accept();
+    command->result = 0;
+    auto* window = static_cast<ZeloMainWindow*>(item);
+    if (window->currentPage() == WelcomePage && !window->prompt()) window->showQuitPrompt(true);
+  });
+  own->listen(KxResizeEvent::staticClassInfo(), [](KxGraphicsItem* item, KxEvent* event) {
+    auto* resize = static_cast<KxResizeEvent*>(event);
+    auto* window = static_cast<ZeloMainWindow*>(item);
+    if (resize->kind == KxResizeEvent::Minimized) return;
+    const KxRect& r = window->windowRect();
+    if (r.right - r.left + 1 != kWidth || r.bottom - r.top + 1 != kHeight)
+      window->setGeometry(r.left, r.top, kWidth, kHeight);
+  });
+}
+
+void ZeloMainWindow::highlightStep(int step) {
+  for (int index = 0; index < 3; ++index) {
+    steps_[index]->setFontStyle(index == step ? 1 : 0);
+    steps_[index]->setFontSize(kStepFontSize);
+  }
+}
+
+}  // namespace installer
