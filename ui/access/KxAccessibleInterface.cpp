@@ -98,14 +98,14 @@ uint32_t KxAccessibleInterface::state() const {
   uint32_t bits = 0;
   if (!it->isEnabled()) bits |= kUnavailable;
   if (it->hasFocus()) bits |= kFocused;
-  if (!it->isVisible()) bits |= kInvisible;
+  if (!it->isVisibleTo(nullptr)) bits |= kInvisible;
   if (it->focusPolicy() != 0) bits |= kFocusable;
   return bits;
 }
 
 KxRect KxAccessibleInterface::rect() const {
   KxGraphicsItem* it = item();
-  if (!it || !it->isVisible()) return {0, 0, -1, -1};
+  if (!it || !it->isVisibleTo(nullptr)) return {0, 0, -1, -1};
   const KxRect r = KxAccessibleTree::screenRect(it);
   return {r.left, r.top, r.right - r.left + 1, r.bottom - r.top + 1};
 }
@@ -122,7 +122,8 @@ KxRttiObject* KxAccessibleInterface::child(int index) const {
 
 int KxAccessibleInterface::childAt(int x, int y) const {
   KxGraphicsItem* it = item();
-  if (!it || !it->isVisible() || !inside(KxAccessibleTree::screenRect(it), x, y)) return -1;
+  if (!it || !it->isVisibleTo(nullptr) || !inside(KxAccessibleTree::screenRect(it), x, y))
+    return -1;
   const auto children = KxAccessibleTree::childWidgets(it);
   // A frame window inside another has a window of its own, which the system asks directly.
   for (size_t i = 0; i < children.size(); ++i) {
@@ -188,7 +189,7 @@ KxRttiObject* KxAccessibleInterface::directional(uint32_t relation) const {
   KxRttiObject* best = nullptr;
   int bestGap = INT_MAX;
   for (KxWidgetItem* other : KxAccessibleTree::childWidgets(KxAccessibleTree::parentWidget(it))) {
-    if (other == it || !other->isVisible()) continue;
+    if (other == it || !other->isVisibleTo(nullptr)) continue;
     const KxRect r = KxAccessibleTree::screenRect(other);
     int gap = -1;
     if (relation == Above && r.bottom < own.top) gap = own.top - r.bottom;

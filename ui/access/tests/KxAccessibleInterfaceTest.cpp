@@ -136,6 +136,10 @@ TEST_F(KxAccessibleInterfaceTest, StateBitsFollowTheItem) {
   hidden->setVisible(false);
   KxPushButton* focusable = button(L"Focusable", 0, 0);
   focusable->setFocusPolicy(KxGraphicsItem::ClickFocus);
+  // A widget on a hidden page: not hidden itself, but not seen either.
+  auto* page = new KxGraphicsRectItem(&window_);
+  page->setVisible(false);
+  auto* onHiddenPage = new KxPushButton(page);
   window_.setAttribute(KxFrameWindow::Resizable, true);
   const struct {
     const char* what;
@@ -144,6 +148,7 @@ TEST_F(KxAccessibleInterfaceTest, StateBitsFollowTheItem) {
   } rows[] = {
       {"disabled", off, 0x1},
       {"invisible", hidden, 0x8000},
+      {"on a hidden page", onHiddenPage, 0x8000},
       {"focusable", focusable, 0x100000},
       {"draggable resizable window", &window_, 0x40000 | 0x20000},
   };
@@ -156,6 +161,7 @@ TEST_F(KxAccessibleInterfaceTest, StateBitsFollowTheItem) {
   const KxRect none = KxAccessibleFactory::accessibleFor(hidden)->rect();
   EXPECT_EQ(none.left, 0);
   EXPECT_EQ(none.right, -1) << "an invisible item has no geometry";
+  EXPECT_EQ(KxAccessibleFactory::accessibleFor(onHiddenPage)->rect().right, -1);
 }
 
 TEST_F(KxAccessibleInterfaceTest, ChildrenAreTheWidgetsBelowPlainItems) {
