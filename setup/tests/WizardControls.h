@@ -1,5 +1,6 @@
 #pragma once
 
+#include "testing/AccessTreeTool.h"
 #include "testing/TestSupport.h"
 
 #include <windows.h>
@@ -54,30 +55,8 @@ inline std::wstring quoted(const std::string& line, const char* key) {
 // The tree of the installer's window as the tool prints it now; empty when it cannot be read.
 inline std::vector<Element> readTree() {
   std::vector<Element> elements;
-  zelotest::TempFolder folder(L"tree");
-  const std::wstring outPath = folder / L"out.txt";
-  SECURITY_ATTRIBUTES inherit = {sizeof(inherit), nullptr, TRUE};
-  HANDLE out = CreateFileW(outPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
-                           CREATE_ALWAYS, 0, nullptr);
-  if (out == INVALID_HANDLE_VALUE) return elements;
-  STARTUPINFOW startup = {};
-  startup.cb = sizeof(startup);
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdOutput = out;
-  startup.hStdError = out;
-  PROCESS_INFORMATION process = {};
-  const std::wstring program = zelotest::binFolder() + L"\\zelo_access_tree.exe";
-  std::wstring commandLine = L"\"" + program + L"\" --wait 0 \"" + kTitle + L"\"";
-  const BOOL started = CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0,
-                                      nullptr, nullptr, &startup, &process);
-  CloseHandle(out);
-  if (!started) return elements;
-  const bool ended = WaitForSingleObject(process.hProcess, 30000) == WAIT_OBJECT_0;
-  if (!ended) TerminateProcess(process.hProcess, 1);
-  CloseHandle(process.hProcess);
-  CloseHandle(process.hThread);
-  const std::vector<uint8_t> bytes = zelotest::readFileBytes(outPath);
-  std::string text(bytes.begin(), bytes.end());
+  std::string text;
+  zelotest::runAccessTree(L"--wait 0 \"" + std::wstring(kTitle) + L"\"", &text);
   std::vector<bool> shownAt;
   size_t start = 0;
   while (start < text.size()) {
