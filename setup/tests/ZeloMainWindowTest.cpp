@@ -518,10 +518,22 @@ TEST_F(ZeloMainWindowTest, APickedFolderGivesItsProductFolder) {
 
 // Through the real dialog, which selects the folder as it opens and confirms it.
 TEST_F(ZeloMainWindowTest, BrowsingPutsThePickedFoldersProductFolderIntoTheField) {
-  zelotest::TempFolder temp(L"browse");
-  const std::wstring games = temp / L"Games";
+  // A folder of its own on the prefix's quiet drive: the test drive's shared temporary folder
+  // changes all the time while other test programs run beside this one, and on such a run the
+  // dialog once stopped at the drive instead of reaching the folder.
+  const std::wstring root = L"C:\\zelo-browse-" + std::to_wstring(GetCurrentProcessId());
+  const std::wstring games = root + L"\\Games";
+  ASSERT_TRUE(CreateDirectoryW(root.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS)
+      << GetLastError();
   ASSERT_TRUE(CreateDirectoryW(games.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS)
       << GetLastError();
+  struct RemoveAtEnd {
+    std::wstring games, root;
+    ~RemoveAtEnd() {
+      RemoveDirectoryW(games.c_str());
+      RemoveDirectoryW(root.c_str());
+    }
+  } removeAtEnd{games, root};
   const struct {
     std::wstring picked;
     std::wstring field;
