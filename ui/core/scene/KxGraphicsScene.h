@@ -74,6 +74,9 @@ class KxGraphicsScene : public KxAbstractScene {
   // Moves focus to the next (previous) item of the Tab chain inside the focus item's window
   // (its top-level item) that can take Tab focus; false when the chain wraps first.
   virtual bool focusNextPrev(bool forward);
+  // Whether Tab may move focus to candidate: focusable, enabled, visible up to the root, with
+  // Tab focus in its policy, and in focus's window when there is a focus item.
+  bool canTakeTabFocus(KxGraphicsItem* candidate, KxGraphicsItem* focus) const;
   // Follows the item's focus-proxy chain first.
   void setFocus(KxGraphicsItem* item, int reason);
   void activate(int reason);
@@ -146,7 +149,6 @@ class KxGraphicsScene : public KxAbstractScene {
   bool isGrabbing(const KxGraphicsItem* item) const;
   void startTimer();
   void onUpdateTimer();
-  bool canTakeTabFocus(KxGraphicsItem* candidate, KxGraphicsItem* focus) const;
 
   std::unique_ptr<KxGraphicsSceneIndex> index_;
   std::vector<KxGraphicsItem*> topLevel_;

@@ -25,17 +25,13 @@
 
 namespace {
 
-bool takesTabFocus(KxGraphicsItem* item) {
-  return item->hasFlag(KxGraphicsItem::ItemIsFocusable) && item->isEnabled() &&
-         item->isVisibleTo(nullptr) && (item->focusPolicy() & KxGraphicsItem::TabFocus);
-}
-
-// The first (or last) item of root's tree that Tab can focus, or null.
-KxGraphicsItem* endOfTabChain(KxGraphicsItem* root, bool first) {
+// The first (or last) item of focus's window that Tab can focus, or null.
+KxGraphicsItem* endOfTabChain(const KxGraphicsScene* scene, KxGraphicsItem* focus, bool first) {
+  KxGraphicsItem* root = focus->topLevelItem();
   KxGraphicsItem* found = nullptr;
   for (KxGraphicsItem* item = root->nextInFocusChain(); item && item != root;
        item = item->nextInFocusChain()) {
-    if (!takesTabFocus(item)) continue;
+    if (!scene->canTakeTabFocus(item, focus)) continue;
     found = item;
     if (first) break;
   }
@@ -171,7 +167,7 @@ void KxFrameWindowCallbacks::keyDown(KxFrameWindow* window, KxEvent* event) {
     return;
   const bool forward = !(key->modifiers & KxKeyEvent::ShiftModifier);
   if (!scene->focusNextPrev(forward)) {
-    KxGraphicsItem* wrapped = endOfTabChain(focus->topLevelItem(), forward);
+    KxGraphicsItem* wrapped = endOfTabChain(scene, focus, forward);
     if (!wrapped || wrapped == focus) return;
     scene->setFocusItem(wrapped,
                         forward ? KxGraphicsScene::TabReason : KxGraphicsScene::BacktabReason);
