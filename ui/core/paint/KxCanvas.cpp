@@ -43,6 +43,7 @@ void KxCanvas::resize(int width, int height) {
 void KxCanvas::dropBuffer() {
   if (isLayer()) return;
   states_.clear();
+  device_ = KxDeviceState();
   if (graphics_) GdipDeleteGraphics(graphics_);
   graphics_ = nullptr;
   if (dibBitmap_) GdipDisposeImage(dibBitmap_);

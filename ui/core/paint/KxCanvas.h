@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/core/geometry/KxGeometry.h"
+#include "ui/core/paint/KxDeviceState.h"
 
 #include <windows.h>
 
@@ -68,8 +69,18 @@ class KxCanvas {
   bool isEnabled() const { return enabled_; }
   void setEnabled(bool enabled) { enabled_ = enabled; }
 
-  // The painter's saved graphics states.
-  std::vector<unsigned>& savedStates() { return states_; }
+  // Window canvas: the buffer's pixels, premultiplied BGRA in bottom-up rows of width();
+  // null before the buffer exists, and for a layer.
+  uint32_t* pixels() const { return bits_; }
+
+  // The graphics state as the painters set it, and the states they saved: GDI+'s own, with
+  // the device state of the moment.
+  struct SavedState {
+    unsigned graphicsState;
+    KxDeviceState device;
+  };
+  KxDeviceState& deviceState() { return device_; }
+  std::vector<SavedState>& savedStates() { return states_; }
 
  private:
   bool createBuffer();
@@ -78,7 +89,8 @@ class KxCanvas {
   int width_ = 0;
   int height_ = 0;
   Gdiplus::GpGraphics* graphics_ = nullptr;
-  std::vector<unsigned> states_;
+  std::vector<SavedState> states_;
+  KxDeviceState device_;
   // Window canvas.
   HDC dc_ = nullptr;
   HBITMAP dib_ = nullptr;

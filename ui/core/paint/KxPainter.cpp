@@ -3,6 +3,7 @@
 #include "ui/core/paint/KxCanvas.h"
 #include "ui/core/paint/KxFontFactory.h"
 #include "ui/core/paint/KxNinePatch.h"
+#include "ui/core/paint/KxPixelBlend.h"
 #include "ui/core/paint/KxRegion.h"
 #include "ui/core/paint/KxTextMeasurer.h"
 #include "ui/core/platform/KxGdiplus.h"
@@ -10,11 +11,16 @@
 #include "ui/core/resource/KxImage.h"
 #include "ui/core/resource/KxPixmap.h"
 
+#include <algorithm>
+#include <vector>
+
 using namespace kxgdi;
 
 namespace {
 
 REAL f(double v) { return static_cast<REAL>(v); }
+
+bool isWhole(double v) { return v == double(static_cast<int>(v)) && v > -1e6 && v < 1e6; }
 
 CombineMode combineMode(int operation) {
   switch (operation) {
@@ -42,7 +48,7 @@ void KxPainter::save() {
   GraphicsState state = 0;
   status_ = GdipSaveGraphics(canvas_->graphics(), &state);
   if (status_ != Ok) return;
-  canvas_->savedStates().push_back(state);
+  canvas_->savedStates().push_back({state, canvas_->deviceState()});
   ++saved_;
 }
 
@@ -50,9 +56,10 @@ void KxPainter::restore() {
   if (saved_ == 0) return;
   --saved_;
   if (!ready() || canvas_->savedStates().empty()) return;
-  const GraphicsState state = canvas_->savedStates().back();
+  const KxCanvas::SavedState saved = canvas_->savedStates().back();
   canvas_->savedStates().pop_back();
-  status_ = GdipRestoreGraphics(canvas_->graphics(), state);
+  canvas_->deviceState() = saved.device;
+  status_ = GdipRestoreGraphics(canvas_->graphics(), saved.graphicsState);
 }
 
 void KxPainter::setTransform(const KxTransform& t) {
@@ -63,17 +70,49 @@ void KxPainter::setTransform(const KxTransform& t) {
   if (status_ != Ok) return;
   status_ = GdipSetWorldTransform(canvas_->graphics(), matrix);
   GdipDeleteMatrix(matrix);
+  KxDeviceState& device = canvas_->deviceState();
+  device.wholePixelTranslation = status_ == Ok && t.m11() == 1 && t.m22() == 1 &&
+                                 t.m12() == 0 && t.m21() == 0 && isWhole(t.dx()) &&
+                                 isWhole(t.dy());
+  device.dx = device.wholePixelTranslation ? int(t.dx()) : 0;
+  device.dy = device.wholePixelTranslation ? int(t.dy()) : 0;
 }
 
 void KxPainter::setClipRect(const KxRectF& r, int operation) {
   if (!ready()) return;
   status_ = GdipSetClipRect(canvas_->graphics(), f(r.x), f(r.y), f(r.width), f(r.height),
                             combineMode(operation));
+  trackClipRect(r, combineMode(operation));
+}
+
+// Follows GDI+'s clip while it stays one rectangle in whole device pixels.
+void KxPainter::trackClipRect(const KxRectF& r, int mode) {
+  KxDeviceState& device = canvas_->deviceState();
+  const bool known = status_ == Ok && device.wholePixelTranslation && isWhole(r.x) &&
+                     isWhole(r.y) && isWhole(r.width) && isWhole(r.height);
+  const KxRect rect{int(r.x) + device.dx, int(r.y) + device.dy,
+                    int(r.x) + device.dx + int(r.width) - 1,
+                    int(r.y) + device.dy + int(r.height) - 1};
+  if (mode == CombineModeReplace || (mode == CombineModeIntersect &&
+                                     device.clipKind == KxDeviceState::NoClip)) {
+    device.clipKind = known ? KxDeviceState::RectClip : KxDeviceState::OtherClip;
+    device.clip = rect;
+  } else if (mode == CombineModeIntersect && device.clipKind == KxDeviceState::RectClip &&
+             known) {
+    device.clip = {std::max(device.clip.left, rect.left), std::max(device.clip.top, rect.top),
+                   std::min(device.clip.right, rect.right),
+                   std::min(device.clip.bottom, rect.bottom)};
+  } else if (device.clipKind != KxDeviceState::NoClip || mode != CombineModeUnion) {
+    device.clipKind = KxDeviceState::OtherClip;
+  }
 }
 
 void KxPainter::setClipRegion(const KxRegion& region, int operation) {
   if (!ready() || region.isNull()) return;
   status_ = GdipSetClipRegion(canvas_->graphics(), region.handle(), combineMode(operation));
+  KxDeviceState& device = canvas_->deviceState();
+  if (device.clipKind != KxDeviceState::NoClip || combineMode(operation) != CombineModeUnion)
+    device.clipKind = KxDeviceState::OtherClip;
 }
 
 void KxPainter::fillRect(const KxRectF& r, const KxColor& color) {
@@ -117,6 +156,7 @@ void KxPainter::drawPixmap(const KxRectF& t, const KxPixmap& pixmap, const KxRec
   // its edge, where rounding may put them just before it (a seam along every stretched
   // nine-patch centre). Starting the target a hair earlier moves them safely inside, and
   // nothing visibly.
+  if (copyPixels(t, pixmap, s)) return;
   constexpr double kHair = 1.0 / 64;
   KxRectF target = t;
   if (t.width != s.width || t.height != s.height) {
@@ -128,6 +168,72 @@ void KxPainter::drawPixmap(const KxRectF& t, const KxPixmap& pixmap, const KxRec
   status_ = GdipDrawImageRectRect(canvas_->graphics(), pixmap.image()->bitmap(), f(target.x),
                                   f(target.y), f(target.width), f(target.height), f(s.x), f(s.y),
                                   f(s.width), f(s.height), UnitPixel, nullptr, nullptr, nullptr);
+}
+
+namespace {
+
+// The one colour of a part of an image, if all its pixels have it.
+bool isOneColour(const uint32_t* image, int imageWidth, int sx, int sy, int w, int h,
+                 uint32_t* colour) {
+  const uint32_t first = image[static_cast<size_t>(sy) * imageWidth + sx];
+  for (int y = sy; y < sy + h; ++y) {
+    const uint32_t* row = image + static_cast<size_t>(y) * imageWidth + sx;
+    for (int x = 0; x < w; ++x)
+      if (row[x] != first) return false;
+  }
+  *colour = first;
+  return true;
+}
+
+}  // namespace
+
+// GDI+ takes its slow per-pixel path for every image drawn onto the window's buffer (under
+// Wine), and most of the skin's drawing is parts of images copied at their own size, or
+// stretched parts of one colour (the centres of nine-patches): those are blended straight into
+// the buffer when the painter knows where they land and what clips them.
+bool KxPainter::copyPixels(const KxRectF& t, const KxPixmap& pixmap, const KxRectF& s) {
+  uint32_t* buffer = canvas_->pixels();
+  const KxDeviceState& device = canvas_->deviceState();
+  if (!buffer || !device.wholePixelTranslation || device.clipKind == KxDeviceState::OtherClip)
+    return false;
+  if (!isWhole(t.x) || !isWhole(t.y) || !isWhole(t.width) || !isWhole(t.height) ||
+      !isWhole(s.x) || !isWhole(s.y) || !isWhole(s.width) || !isWhole(s.height))
+    return false;
+  const int imageWidth = pixmap.width(), imageHeight = pixmap.height();
+  const int sx = int(s.x), sy = int(s.y), sw = int(s.width), sh = int(s.height);
+  const int tw = int(t.width), th = int(t.height);
+  if (sx < 0 || sy < 0 || sw <= 0 || sh <= 0 || sx + sw > imageWidth || sy + sh > imageHeight ||
+      tw <= 0 || th <= 0)
+    return false;
+  const uint32_t* image = pixmap.image()->premultipliedPixels();
+  if (!image) return false;
+  const bool scaled = tw != sw || th != sh;
+  uint32_t colour = 0;
+  if (scaled && !isOneColour(image, imageWidth, sx, sy, sw, sh, &colour)) return false;
+  // The target in device pixels, cut to the canvas and the clip.
+  const int x0 = int(t.x) + device.dx, y0 = int(t.y) + device.dy;
+  int left = std::max(x0, 0), top = std::max(y0, 0);
+  int right = std::min(x0 + tw - 1, canvas_->width() - 1);
+  int bottom = std::min(y0 + th - 1, canvas_->height() - 1);
+  if (device.clipKind == KxDeviceState::RectClip) {
+    left = std::max(left, device.clip.left);
+    top = std::max(top, device.clip.top);
+    right = std::min(right, device.clip.right);
+    bottom = std::min(bottom, device.clip.bottom);
+  }
+  status_ = Ok;
+  if (right < left || bottom < top) return true;
+  canvas_->flush();  // GDI+'s queued drawing lands first
+  std::vector<uint32_t> fill(scaled ? right - left + 1 : 0, colour);
+  const int height = canvas_->height(), width = canvas_->width();
+  for (int y = top; y <= bottom; ++y) {
+    uint32_t* row = buffer + static_cast<size_t>(height - 1 - y) * width;  // bottom-up rows
+    const uint32_t* from =
+        scaled ? fill.data()
+               : image + static_cast<size_t>(sy + y - y0) * imageWidth + sx + left - x0;
+    kxBlendPremultipliedRow(row + left, from, right - left + 1);
+  }
+  return true;
 }
 
 void KxPainter::drawNinePatch(const KxRect& target, const KxPixmap& pixmap,

@@ -72,6 +72,10 @@ class KxPainter {
 
  private:
   bool ready() const;
+  void trackClipRect(const KxRectF& rect, int combineMode);
+  // Blends an unscaled image part straight into a window canvas's buffer; false (nothing
+  // drawn) when GDI+ must draw it.
+  bool copyPixels(const KxRectF& target, const KxPixmap& pixmap, const KxRectF& source);
 
   KxCanvas* canvas_;
   int status_ = 0;

@@ -7,6 +7,7 @@
 #include "base/MemPool.h"
 
 #include <cstring>
+#include <utility>
 
 using namespace kxgdi;
 
@@ -35,6 +36,9 @@ void KxImage::dropBitmap() {
   delays_.clear();
   frameCount_ = 0;
   activeFrame_ = 0;
+  premultiplied_.clear();
+  premultiplied_.shrink_to_fit();
+  premultipliedFrame_ = -1;
 }
 
 KxImage* KxImage::fromBytes(const KxByteArray& bytes) {
@@ -97,6 +101,28 @@ int KxImage::height() const {
   UINT h = 0;
   if (bitmap_) GdipGetImageHeight(bitmap_, &h);
   return static_cast<int>(h);
+}
+
+const uint32_t* KxImage::premultipliedPixels() {
+  if (premultipliedFrame_ == activeFrame_ && !premultiplied_.empty())
+    return premultiplied_.data();
+  const int w = width(), h = height();
+  if (!bitmap_ || w <= 0 || h <= 0) return nullptr;
+  std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+  BitmapData data = {};
+  data.Width = static_cast<UINT>(w);
+  data.Height = static_cast<UINT>(h);
+  data.Stride = w * 4;
+  data.PixelFormat = PixelFormat32bppPARGB;
+  data.Scan0 = pixels.data();
+  GpRect all(0, 0, w, h);
+  if (GdipBitmapLockBits(bitmap_, &all, ImageLockModeRead | ImageLockModeUserInputBuf,
+                         PixelFormat32bppPARGB, &data) != Ok)
+    return nullptr;
+  GdipBitmapUnlockBits(bitmap_, &data);
+  premultiplied_ = std::move(pixels);
+  premultipliedFrame_ = activeFrame_;
+  return premultiplied_.data();
 }
 
 void KxImage::setKey(const KxString& key, uint32_t serial) {

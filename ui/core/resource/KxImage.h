@@ -40,6 +40,10 @@ class KxImage {
   // delay for that frame.
   int frameDelay() const;
 
+  // The active frame's pixels as premultiplied 0xAARRGGBB, top row first, width() a row; made
+  // on first use and kept until the frame changes. Null when GDI+ cannot give them.
+  const uint32_t* premultipliedPixels();
+
   // Disposes of the bitmap while the image may live on (the image cache does so before GDI+
   // shuts down); the image then reads as empty.
   void dropBitmap();
@@ -60,4 +64,6 @@ class KxImage {
   std::vector<uint8_t> delays_;
   int frameCount_ = 0;
   int activeFrame_ = 0;
+  std::vector<uint32_t> premultiplied_;
+  int premultipliedFrame_ = -1;
 };

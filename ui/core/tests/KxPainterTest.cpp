@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -184,6 +185,96 @@ TEST_F(KxPainterTest, MagnifiedPartsCoverTheirWholeTarget) {
     EXPECT_EQ(canvas_.pixel(16, 1), 0u) << side;
     EXPECT_EQ(canvas_.pixel(32, 12), 0u) << side;
     EXPECT_EQ(canvas_.pixel(16, 22), 0u) << side;
+  }
+}
+
+// Image parts are blended into a window canvas's buffer without GDI+ where the painter knows the
+// transform and the clip; a layer canvas always draws through GDI+. Both must give the same
+// pixels, whatever transform and clip the painter set, saved or restored.
+TEST_F(KxPainterTest, ImagesCopiedIntoTheBufferLookAsGdiplusDrawsThem) {
+  const KxPixmap shadow(L"kxgui:shadow.png");  // translucent
+  const KxPixmap edit(L"kxgui:edit_normal.png");
+  ASSERT_FALSE(shadow.isNull());
+  ASSERT_FALSE(edit.isNull());
+  const KxColor ground(30, 60, 90, 255);
+  const struct {
+    const char* name;
+    std::function<void(KxPainter&)> draw;
+  } cases[] = {
+      {"over a colour, moved, reaching past the canvas",
+       [&](KxPainter& p) {
+         p.fillRect({0, 0, 40, 30}, ground);
+         p.setTransform(KxTransform::fromTranslate(3, 4));
+         p.drawPixmap(KxRectF{-20, -25, 60, 60}, shadow, KxRectF{0, 0, 60, 60});
+       }},
+      {"a part under a clip intersected with another",
+       [&](KxPainter& p) {
+         p.setTransform(KxTransform::fromTranslate(5, 5));
+         p.setClipRect({0, 0, 20, 10});
+         p.setClipRect({10, 2, 20, 20}, KxPainter::IntersectClip);
+         p.drawPixmap(KxRectF{0, 0, 30, 20}, shadow, KxRectF{0, 0, 30, 20});
+       }},
+      {"a clip restored away clips no more",
+       [&](KxPainter& p) {
+         p.save();
+         p.setClipRect({0, 0, 5, 5});
+         p.restore();
+         p.drawPixmap(KxRectF{4, 4, 22, 22}, edit, KxRectF{0, 0, 22, 22});
+       }},
+      {"a one-colour part stretched, under a clip",
+       [&](KxPainter& p) {
+         p.fillRect({0, 0, 40, 30}, ground);
+         p.setClipRect({0, 0, 25, 30});
+         p.drawPixmap(KxRectF{2, 3, 30, 20}, edit, KxRectF{6, 6, 9, 9});
+       }},
+      {"a part of several colours stretched",
+       [&](KxPainter& p) { p.drawPixmap(KxRectF{0, 0, 40, 30}, shadow, KxRectF{0, 0, 20, 20}); }},
+      {"a scaling transform",
+       [&](KxPainter& p) {
+         p.setTransform(KxTransform::fromScale(2, 2));
+         p.drawPixmap(KxRectF{1, 1, 22, 22}, edit, KxRectF{0, 0, 22, 22});
+       }},
+      {"half a pixel's translation",
+       [&](KxPainter& p) {
+         p.setTransform(KxTransform::fromTranslate(0.5, 0));
+         p.drawPixmap(KxRectF{1, 1, 22, 22}, edit, KxRectF{0, 0, 22, 22});
+       }},
+      {"a round region clip",
+       [&](KxPainter& p) {
+         p.setClipRegion(KxRegion::roundRect(KxRect{0, 0, 30, 25}, 16, 16));
+         p.drawPixmap(KxRectF{0, 0, 40, 30}, shadow, KxRectF{10, 10, 40, 30});
+       }},
+      {"a clip united with another",
+       [&](KxPainter& p) {
+         p.setClipRect({0, 0, 10, 10});
+         p.setClipRect({20, 20, 10, 10}, KxPainter::UniteClip);
+         p.drawPixmap(KxRectF{0, 0, 40, 30}, shadow, KxRectF{10, 10, 40, 30});
+       }},
+  };
+  for (const auto& c : cases) {
+    // Each case's transform and clip end with its painter, which saved the state first.
+    auto drawOn = [&](KxCanvas* canvas) {
+      KxPainter painter(canvas);
+      painter.save();
+      c.draw(painter);
+    };
+    KxPainter(&canvas_).clearRect({0, 0, -1, -1});
+    drawOn(&canvas_);
+    std::unique_ptr<KxCanvas> layer = KxCanvas::createLayer(40, 30);
+    ASSERT_TRUE(layer);
+    drawOn(layer.get());
+    int wrong = 0;
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 40; ++x) {
+        const uint32_t straight = layer->pixel(x, y), alpha = straight >> 24;
+        uint32_t premultiplied = alpha << 24;
+        for (int shift : {16, 8, 0})
+          premultiplied |= ((((straight >> shift) & 0xFF) * alpha + 127) / 255) << shift;
+        if (!pixelNear(canvas_.pixel(x, y), premultiplied) && wrong++ < 3)
+          ADD_FAILURE() << c.name << ": at " << x << ", " << y << ": "
+                        << pixelNear(canvas_.pixel(x, y), premultiplied).message();
+      }
+    EXPECT_EQ(wrong, 0) << c.name;
   }
 }
 
