@@ -6,6 +6,7 @@
 #include "ui/core/platform/KxRenderQuality.h"
 
 #include <atomic>
+#include <cwchar>
 #include <utility>
 
 using namespace kxgdi;
@@ -30,6 +31,7 @@ void KxTextMeasurer::clear() {
     fonts_[i] = CachedFont();
   }
   used_ = 0;
+  for (Measurement& measurement : measurements_) measurement = Measurement();
   if (format_) GdipDeleteStringFormat(format_);
   if (graphics_) GdipDeleteGraphics(graphics_);
   if (dc_) DeleteDC(static_cast<HDC>(dc_));
@@ -79,17 +81,41 @@ GpFont* KxTextMeasurer::fontFor(const KxTextStyle& style) {
   return font;
 }
 
+const KxTextMeasurer::Measurement* KxTextMeasurer::remembered(const wchar_t* text, int count,
+                                                              const KxTextStyle& style,
+                                                              double maxWidth) const {
+  for (const Measurement& m : measurements_) {
+    if (m.text.size() == size_t(count) && m.size == style.size && m.style == style.style &&
+        m.maxWidth == maxWidth && wmemcmp(m.text.data(), text, count) == 0 &&
+        m.family == style.family)
+      return &m;
+  }
+  return nullptr;
+}
+
 KxRectF KxTextMeasurer::measure(const wchar_t* text, int count, const KxTextStyle& style,
                                 double maxWidth) {
   KxRectF result;
-  if (!text || count <= 0 || !ready()) return result;
+  if (!text || count <= 0) return result;
+  if (const Measurement* known = remembered(text, count, style, maxWidth)) return known->bounds;
+  if (!ready()) return result;
   GpFont* font = fontFor(style);
   if (!font) return result;
   const REAL width = maxWidth > 0 ? static_cast<REAL>(maxWidth) : 0;
   RectF layout(0, 0, width, 0);
   RectF bounds;
+  ++made_;
   if (GdipMeasureString(graphics_, text, count, font, &layout, format_, &bounds, nullptr,
-                        nullptr) == Ok)
-    result = KxRectF{bounds.X, bounds.Y, bounds.Width, bounds.Height};
+                        nullptr) != Ok)
+    return result;
+  result = KxRectF{bounds.X, bounds.Y, bounds.Width, bounds.Height};
+  Measurement& kept = measurements_[nextMeasurement_];
+  nextMeasurement_ = (nextMeasurement_ + 1) % kMeasurementsKept;
+  kept.family = style.family;
+  kept.style = style.style;
+  kept.size = style.size;
+  kept.maxWidth = maxWidth;
+  kept.text.assign(text, count);
+  kept.bounds = result;
   return result;
 }

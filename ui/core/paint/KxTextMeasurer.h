@@ -3,6 +3,8 @@
 #include "ui/core/geometry/KxGeometry.h"
 #include "ui/core/paint/KxTextStyle.h"
 
+#include <string>
+
 namespace Gdiplus {
 class GpFont;
 class GpGraphics;
@@ -42,6 +44,8 @@ class KxTextMeasurer {
   // How many fonts are cached now, and how many were created since start (for tests).
   int cachedFonts() const { return used_; }
   int fontsCreated() const { return created_; }
+  // How many measurements GDI+ made since start (for tests).
+  int measurementsMade() const { return made_; }
 
  private:
   struct CachedFont {
@@ -51,7 +55,21 @@ class KxTextMeasurer {
     Gdiplus::GpFont* font = nullptr;
   };
 
+  // One of the last measurements made: a keystroke measures the same text for the caret, the
+  // layout and the repaint.
+  struct Measurement {
+    KxString family;
+    int style = 0;
+    double size = 0;
+    double maxWidth = 0;
+    std::wstring text;
+    KxRectF bounds;
+  };
+  static constexpr int kMeasurementsKept = 8;
+
   bool ready();
+  const Measurement* remembered(const wchar_t* text, int count, const KxTextStyle& style,
+                                double maxWidth) const;
   // The cached font of style, most recently used first; makes one, dropping the least
   // recently used, when it is not there.
   Gdiplus::GpFont* fontFor(const KxTextStyle& style);
@@ -63,4 +81,7 @@ class KxTextMeasurer {
   CachedFont fonts_[kFontCacheSize];
   int used_ = 0;
   int created_ = 0;
+  Measurement measurements_[kMeasurementsKept];
+  int nextMeasurement_ = 0;
+  int made_ = 0;
 };

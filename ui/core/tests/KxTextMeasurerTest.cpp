@@ -5,6 +5,7 @@
 #include "ui/core/paint/KxTextMeasurer.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -54,22 +55,70 @@ TEST_F(KxTextMeasurerTest, MeasuresWhatAFreshContextMeasures) {
 
 TEST_F(KxTextMeasurerTest, KeepsOneFontPerStyleUpToTheCacheSize) {
   KxTextMeasurer& measurer = KxTextMeasurer::instance();
-  for (int i = 0; i < 5; ++i) KxPainter::measureText(KxString(L"abc"), style(L"SimSun", 14));
+  // Every text is new, so that each measurement reaches the fonts (a text measured lately is
+  // answered without them).
+  int serial = 0;
+  auto measureNew = [&](double size) {
+    KxPainter::measureText(KxString(std::to_wstring(++serial).c_str()), style(L"SimSun", size));
+  };
+  for (int i = 0; i < 5; ++i) measureNew(14);
   EXPECT_EQ(measurer.cachedFonts(), 1);
   const int made = measurer.fontsCreated();
-  for (int size = 10; size < 10 + KxTextMeasurer::kFontCacheSize; ++size)
-    KxPainter::measureText(KxString(L"abc"), style(L"SimSun", size));
+  for (int size = 10; size < 10 + KxTextMeasurer::kFontCacheSize; ++size) measureNew(size);
   EXPECT_EQ(measurer.cachedFonts(), KxTextMeasurer::kFontCacheSize);
   EXPECT_EQ(measurer.fontsCreated(), made + KxTextMeasurer::kFontCacheSize - 1)
       << "size 14 is among them and was cached already";
   // One more style drops the least recently used one, size 10; size 11 stays.
-  KxPainter::measureText(KxString(L"abc"), style(L"SimSun", 10 + KxTextMeasurer::kFontCacheSize));
+  measureNew(10 + KxTextMeasurer::kFontCacheSize);
   EXPECT_EQ(measurer.cachedFonts(), KxTextMeasurer::kFontCacheSize);
   const int before = measurer.fontsCreated();
-  KxPainter::measureText(KxString(L"abc"), style(L"SimSun", 11));
+  measureNew(11);
   EXPECT_EQ(measurer.fontsCreated(), before);
-  KxPainter::measureText(KxString(L"abc"), style(L"SimSun", 10));
+  measureNew(10);
   EXPECT_EQ(measurer.fontsCreated(), before + 1);
+}
+
+// A keystroke measures the same text for the caret, the layout and the repaint: the last texts
+// measured are answered without GDI+, and only an exact match of text, style and width is.
+TEST_F(KxTextMeasurerTest, RemembersTheLastMeasurementsByTextStyleAndWidth) {
+  KxTextMeasurer& measurer = KxTextMeasurer::instance();
+  const KxString text(L"C:\\Program Files\\OrviZelo");
+  const KxTextStyle s = style(L"SimSun", 14);
+  const KxRectF first = KxPainter::measureText(text, s);
+  const int made = measurer.measurementsMade();
+  expectSameRect(KxPainter::measureText(text, s), first, L"again");
+  EXPECT_EQ(measurer.measurementsMade(), made);
+
+  KxTextStyle bold = s;
+  bold.style = 1;
+  KxTextStyle other = s;
+  other.family = KxString(L"Microsoft YaHei");
+  const struct {
+    const wchar_t* what;
+    KxString text;
+    KxTextStyle style;
+    double width;
+  } rows[] = {
+      {L"one unit more", KxString(L"C:\\Program Files\\OrviZelx"), s, 0},
+      {L"a prefix", KxString(L"C:\\Program Files\\OrviZel"), s, 0},
+      {L"bold", text, bold, 0},
+      {L"another family", text, other, 0},
+      {L"a bounded width", text, s, 60},
+      {L"another size", text, style(L"SimSun", 15), 0},
+  };
+  for (const auto& row : rows) {
+    const int before = measurer.measurementsMade();
+    expectSameRect(KxPainter::measureText(row.text, row.style, row.width),
+                   freshMeasurement(row.text.constData(), row.text.length(), row.style, row.width),
+                   row.what);
+    EXPECT_EQ(measurer.measurementsMade(), before + 1) << row.what;
+  }
+  // More texts than are kept push the first one out.
+  for (int i = 0; i < 8; ++i)
+    KxPainter::measureText(KxString(std::to_wstring(i).c_str()), s);
+  const int before = measurer.measurementsMade();
+  expectSameRect(KxPainter::measureText(text, s), first, L"pushed out");
+  EXPECT_EQ(measurer.measurementsMade(), before + 1);
 }
 
 TEST_F(KxTextMeasurerTest, BoundedWidthWrapsIntoMoreLines) {
