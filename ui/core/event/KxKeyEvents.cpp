@@ -43,9 +43,12 @@ KxGraphicsItem* KxCharEvent::resolveTarget(KxGraphicsScene* scene) {
 bool KxCharEvent::acceptsItem(KxGraphicsItem* item) { return takesKeys(item); }
 
 uint32_t kxCurrentModifiers() {
+  // One read of the whole state: every read is a round trip to the server under Wine.
+  BYTE keys[256];
+  if (!GetKeyboardState(keys)) return 0;
   uint32_t modifiers = 0;
-  if (GetKeyState(VK_SHIFT) < 0) modifiers |= KxKeyEvent::ShiftModifier;
-  if (GetKeyState(VK_CONTROL) < 0) modifiers |= KxKeyEvent::ControlModifier;
-  if (GetKeyState(VK_MENU) < 0) modifiers |= KxKeyEvent::AltModifier;
+  if (keys[VK_SHIFT] & 0x80) modifiers |= KxKeyEvent::ShiftModifier;
+  if (keys[VK_CONTROL] & 0x80) modifiers |= KxKeyEvent::ControlModifier;
+  if (keys[VK_MENU] & 0x80) modifiers |= KxKeyEvent::AltModifier;
   return modifiers;
 }

@@ -36,6 +36,8 @@ class KxCharEvent : public KxSceneEvent {
  public:
   uint32_t charCode = 0;
   uint32_t keyData = 0;
+  // KxKeyEvent's modifier bits, sampled when the event is built.
+  uint32_t modifiers = 0;
 
   KxGraphicsItem* resolveTarget(KxGraphicsScene* scene) override;
   bool acceptsItem(KxGraphicsItem* item) override;

@@ -177,6 +177,7 @@ bool KxWindowAdapter::handleInput(UINT message, WPARAM wParam, LPARAM lParam, LR
       KxCharEvent event;
       event.charCode = uint32_t(wParam);
       event.keyData = uint32_t(lParam);
+      event.modifiers = kxCurrentModifiers();
       KxEventDispatch::sendEvent(view(), &event);
       return true;
     }

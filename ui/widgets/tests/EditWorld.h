@@ -62,6 +62,7 @@ struct EditWorld : WidgetWorld {
     for (wchar_t unit : units) {
       KxCharEvent event;
       event.charCode = unit;
+      event.modifiers = kxCurrentModifiers();
       KxEventDispatch::sendEvent(&view, &event);
     }
   }

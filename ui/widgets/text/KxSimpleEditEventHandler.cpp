@@ -96,7 +96,7 @@ void KxSimpleEditEventHandler::mouseClicked(KxMouseClickedEvent*) {
 void KxSimpleEditEventHandler::character(KxCharEvent* event) {
   const auto unit = static_cast<wchar_t>(event->charCode);
   if (unit == 0 || unit == L'\t' || unit == L'\r') return;
-  const uint32_t modifiers = kxCurrentModifiers();
+  const uint32_t modifiers = event->modifiers;
   const bool ctrl = (modifiers & KxKeyEvent::ControlModifier) != 0;
   const bool alt = (modifiers & KxKeyEvent::AltModifier) != 0;
   if (ctrl != alt) return;
