@@ -2,16 +2,22 @@
 
 #include "ui/core/geometry/KxGeometry.h"
 
+#include <vector>
+
 // What the painter knows of its canvas's graphics state in device pixels, kept beside GDI+'s
 // own so that plain image copies can skip GDI+: whether the world transform is a translation by
-// whole pixels, and whether the clip is one known rectangle.
+// whole pixels, and whether the clip is a known set of rectangles.
 struct KxDeviceState {
-  enum ClipKind { NoClip, RectClip, OtherClip };
+  enum ClipKind { NoClip, RectsClip, OtherClip };
 
   bool wholePixelTranslation = true;
   int dx = 0;
   int dy = 0;
   ClipKind clipKind = NoClip;
-  // Inclusive device pixels, for RectClip; empty when right < left or bottom < top.
-  KxRect clip;
+  // For RectsClip: disjoint inclusive rectangles in device pixels; none when nothing is inside.
+  std::vector<KxRect> clip;
+
+  // Sets the clip to rects (replace) or to its intersection with them; a union with a clip
+  // unknown or known makes it unknown, with no clip it changes nothing.
+  void combineClip(const std::vector<KxRect>& rects, bool known, int combineMode);
 };

@@ -85,34 +85,48 @@ void KxPainter::setClipRect(const KxRectF& r, int operation) {
   trackClipRect(r, combineMode(operation));
 }
 
-// Follows GDI+'s clip while it stays one rectangle in whole device pixels.
+// Follows GDI+'s clip while it stays a set of rectangles in whole device pixels.
 void KxPainter::trackClipRect(const KxRectF& r, int mode) {
   KxDeviceState& device = canvas_->deviceState();
   const bool known = status_ == Ok && device.wholePixelTranslation && isWhole(r.x) &&
                      isWhole(r.y) && isWhole(r.width) && isWhole(r.height);
-  const KxRect rect{int(r.x) + device.dx, int(r.y) + device.dy,
-                    int(r.x) + device.dx + int(r.width) - 1,
-                    int(r.y) + device.dy + int(r.height) - 1};
-  if (mode == CombineModeReplace || (mode == CombineModeIntersect &&
-                                     device.clipKind == KxDeviceState::NoClip)) {
-    device.clipKind = known ? KxDeviceState::RectClip : KxDeviceState::OtherClip;
-    device.clip = rect;
-  } else if (mode == CombineModeIntersect && device.clipKind == KxDeviceState::RectClip &&
-             known) {
-    device.clip = {std::max(device.clip.left, rect.left), std::max(device.clip.top, rect.top),
-                   std::min(device.clip.right, rect.right),
-                   std::min(device.clip.bottom, rect.bottom)};
-  } else if (device.clipKind != KxDeviceState::NoClip || mode != CombineModeUnion) {
-    device.clipKind = KxDeviceState::OtherClip;
-  }
+  std::vector<KxRect> rects;
+  if (known && r.width > 0 && r.height > 0)
+    rects.push_back({int(r.x) + device.dx, int(r.y) + device.dy,
+                     int(r.x) + device.dx + int(r.width) - 1,
+                     int(r.y) + device.dy + int(r.height) - 1});
+  device.combineClip(rects, known, mode);
 }
 
 void KxPainter::setClipRegion(const KxRegion& region, int operation) {
   if (!ready() || region.isNull()) return;
   status_ = GdipSetClipRegion(canvas_->graphics(), region.handle(), combineMode(operation));
   KxDeviceState& device = canvas_->deviceState();
-  if (device.clipKind != KxDeviceState::NoClip || combineMode(operation) != CombineModeUnion)
-    device.clipKind = KxDeviceState::OtherClip;
+  std::vector<KxRect> rects;
+  const bool known = status_ == Ok && device.wholePixelTranslation &&
+                     regionRects(region, device.dx, device.dy, &rects);
+  device.combineClip(rects, known, combineMode(operation));
+}
+
+// The region's rectangles in device pixels, moved by (dx, dy), as GDI+ clips with them.
+bool KxPainter::regionRects(const KxRegion& region, int dx, int dy,
+                            std::vector<KxRect>* rects) {
+  GpMatrix* matrix = nullptr;
+  if (GdipCreateMatrix2(1, 0, 0, 1, REAL(dx), REAL(dy), &matrix) != Ok) return false;
+  UINT count = 0;
+  bool known = GdipGetRegionScansCount(region.handle(), &count, matrix) == Ok;
+  std::vector<GpRect> scans(count);
+  INT got = 0;
+  if (known && count > 0)
+    known = GdipGetRegionScansI(region.handle(), scans.data(), &got, matrix) == Ok;
+  GdipDeleteMatrix(matrix);
+  if (!known) return false;
+  for (INT i = 0; i < got && i < INT(count); ++i) {
+    const GpRect& scan = scans[i];
+    if (scan.Width > 0 && scan.Height > 0)
+      rects->push_back({scan.X, scan.Y, scan.X + scan.Width - 1, scan.Y + scan.Height - 1});
+  }
+  return true;
 }
 
 void KxPainter::fillRect(const KxRectF& r, const KxColor& color) {
@@ -210,28 +224,29 @@ bool KxPainter::copyPixels(const KxRectF& t, const KxPixmap& pixmap, const KxRec
   const bool scaled = tw != sw || th != sh;
   uint32_t colour = 0;
   if (scaled && !isOneColour(image, imageWidth, sx, sy, sw, sh, &colour)) return false;
-  // The target in device pixels, cut to the canvas and the clip.
+  // The target in device pixels, cut to the canvas, then to each clip rectangle.
   const int x0 = int(t.x) + device.dx, y0 = int(t.y) + device.dy;
-  int left = std::max(x0, 0), top = std::max(y0, 0);
-  int right = std::min(x0 + tw - 1, canvas_->width() - 1);
-  int bottom = std::min(y0 + th - 1, canvas_->height() - 1);
-  if (device.clipKind == KxDeviceState::RectClip) {
-    left = std::max(left, device.clip.left);
-    top = std::max(top, device.clip.top);
-    right = std::min(right, device.clip.right);
-    bottom = std::min(bottom, device.clip.bottom);
-  }
+  const KxRect target{std::max(x0, 0), std::max(y0, 0),
+                      std::min(x0 + tw - 1, canvas_->width() - 1),
+                      std::min(y0 + th - 1, canvas_->height() - 1)};
+  const std::vector<KxRect> whole{target};
+  const std::vector<KxRect>& clip =
+      device.clipKind == KxDeviceState::RectsClip ? device.clip : whole;
   status_ = Ok;
-  if (right < left || bottom < top) return true;
   canvas_->flush();  // GDI+'s queued drawing lands first
-  std::vector<uint32_t> fill(scaled ? right - left + 1 : 0, colour);
+  std::vector<uint32_t> fill(scaled ? tw : 0, colour);
   const int height = canvas_->height(), width = canvas_->width();
-  for (int y = top; y <= bottom; ++y) {
-    uint32_t* row = buffer + static_cast<size_t>(height - 1 - y) * width;  // bottom-up rows
-    const uint32_t* from =
-        scaled ? fill.data()
-               : image + static_cast<size_t>(sy + y - y0) * imageWidth + sx + left - x0;
-    kxBlendPremultipliedRow(row + left, from, right - left + 1);
+  for (const KxRect& c : clip) {
+    const int left = std::max(target.left, c.left), top = std::max(target.top, c.top);
+    const int right = std::min(target.right, c.right);
+    const int bottom = std::min(target.bottom, c.bottom);
+    for (int y = top; y <= bottom && left <= right; ++y) {
+      uint32_t* row = buffer + static_cast<size_t>(height - 1 - y) * width;  // bottom-up rows
+      const uint32_t* from =
+          scaled ? fill.data()
+                 : image + static_cast<size_t>(sy + y - y0) * imageWidth + sx + left - x0;
+      kxBlendPremultipliedRow(row + left, from, right - left + 1);
+    }
   }
   return true;
 }

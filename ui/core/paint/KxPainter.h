@@ -7,6 +7,8 @@
 
 #include "base/KxString.h"
 
+#include <vector>
+
 class KxCanvas;
 class KxPixmap;
 class KxRegion;
@@ -73,6 +75,7 @@ class KxPainter {
  private:
   bool ready() const;
   void trackClipRect(const KxRectF& rect, int combineMode);
+  static bool regionRects(const KxRegion& region, int dx, int dy, std::vector<KxRect>* rects);
   // Blends an unscaled image part straight into a window canvas's buffer; false (nothing
   // drawn) when GDI+ must draw it.
   bool copyPixels(const KxRectF& target, const KxPixmap& pixmap, const KxRectF& source);

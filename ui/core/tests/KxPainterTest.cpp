@@ -244,6 +244,15 @@ TEST_F(KxPainterTest, ImagesCopiedIntoTheBufferLookAsGdiplusDrawsThem) {
          p.setClipRegion(KxRegion::roundRect(KxRect{0, 0, 30, 25}, 16, 16));
          p.drawPixmap(KxRectF{0, 0, 40, 30}, shadow, KxRectF{10, 10, 40, 30});
        }},
+      {"a round region under a translation, cut by a rectangle",
+       [&](KxPainter& p) {
+         p.setTransform(KxTransform::fromTranslate(4, 3));
+         p.setClipRect({0, 0, 30, 24});
+         p.setClipRegion(KxRegion::roundRect(KxRect{-2, -2, 28, 20}, 12, 12),
+                         KxPainter::IntersectClip);
+         p.drawPixmap(KxRectF{-4, -3, 40, 30}, shadow, KxRectF{10, 10, 40, 30});
+         p.drawPixmap(KxRectF{0, 0, 40, 30}, edit, KxRectF{6, 6, 9, 9});
+       }},
       {"a clip united with another",
        [&](KxPainter& p) {
          p.setClipRect({0, 0, 10, 10});
