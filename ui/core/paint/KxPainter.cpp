@@ -6,12 +6,14 @@
 #include "ui/core/paint/KxPixelBlend.h"
 #include "ui/core/paint/KxRegion.h"
 #include "ui/core/paint/KxTextMeasurer.h"
+#include "ui/core/paint/KxTextRunCache.h"
 #include "ui/core/platform/KxGdiplus.h"
 #include "ui/core/platform/KxRenderQuality.h"
 #include "ui/core/resource/KxImage.h"
 #include "ui/core/resource/KxPixmap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace kxgdi;
@@ -224,30 +226,65 @@ bool KxPainter::copyPixels(const KxRectF& t, const KxPixmap& pixmap, const KxRec
   const bool scaled = tw != sw || th != sh;
   uint32_t colour = 0;
   if (scaled && !isOneColour(image, imageWidth, sx, sy, sw, sh, &colour)) return false;
-  // The target in device pixels, cut to the canvas, then to each clip rectangle.
-  const int x0 = int(t.x) + device.dx, y0 = int(t.y) + device.dy;
-  const KxRect target{std::max(x0, 0), std::max(y0, 0),
-                      std::min(x0 + tw - 1, canvas_->width() - 1),
-                      std::min(y0 + th - 1, canvas_->height() - 1)};
-  const std::vector<KxRect> whole{target};
-  const std::vector<KxRect>& clip =
-      device.clipKind == KxDeviceState::RectsClip ? device.clip : whole;
   status_ = Ok;
+  const int x0 = int(t.x) + device.dx, y0 = int(t.y) + device.dy;
+  if (!scaled) {
+    blendIntoBuffer(image + static_cast<size_t>(sy) * imageWidth + sx, imageWidth, x0, y0, tw,
+                    th);
+    return true;
+  }
+  const std::vector<uint32_t> fill(tw, colour);
+  blendIntoBuffer(fill.data(), 0, x0, y0, tw, th);
+  return true;
+}
+
+// Blends w x h premultiplied pixels (rows stride apart; stride 0 repeats the first row) into
+// the window canvas's buffer at device pixel (x0, y0), cut to the canvas and to the clip.
+void KxPainter::blendIntoBuffer(const uint32_t* pixels, int stride, int x0, int y0, int w,
+                                int h) {
+  uint32_t* buffer = canvas_->pixels();
+  const KxDeviceState& device = canvas_->deviceState();
+  const int width = canvas_->width(), height = canvas_->height();
+  const KxRect target{std::max(x0, 0), std::max(y0, 0), std::min(x0 + w - 1, width - 1),
+                      std::min(y0 + h - 1, height - 1)};
+  if (target.right < target.left || target.bottom < target.top) return;
   canvas_->flush();  // GDI+'s queued drawing lands first
-  std::vector<uint32_t> fill(scaled ? tw : 0, colour);
-  const int height = canvas_->height(), width = canvas_->width();
-  for (const KxRect& c : clip) {
+  auto blend = [&](const KxRect& c) {
     const int left = std::max(target.left, c.left), top = std::max(target.top, c.top);
     const int right = std::min(target.right, c.right);
     const int bottom = std::min(target.bottom, c.bottom);
     for (int y = top; y <= bottom && left <= right; ++y) {
       uint32_t* row = buffer + static_cast<size_t>(height - 1 - y) * width;  // bottom-up rows
-      const uint32_t* from =
-          scaled ? fill.data()
-                 : image + static_cast<size_t>(sy + y - y0) * imageWidth + sx + left - x0;
+      const uint32_t* from = pixels + static_cast<size_t>(y - y0) * stride + (left - x0);
       kxBlendPremultipliedRow(row + left, from, right - left + 1);
     }
+  };
+  if (device.clipKind != KxDeviceState::RectsClip) {
+    blend(target);
+    return;
   }
+  for (const KxRect& c : device.clip) blend(c);
+}
+
+// Text is drawn once into pixels that are kept (see KxTextRunCache) and blended from there,
+// when the painter knows where the layout rectangle lands and what clips it.
+bool KxPainter::drawKeptText(const KxRectF& r, const KxString& text, const KxTextStyle& style,
+                             uint32_t argb) {
+  const KxDeviceState& device = canvas_->deviceState();
+  if (!canvas_->pixels() || !device.wholePixelTranslation ||
+      device.clipKind == KxDeviceState::OtherClip)
+    return false;
+  const double x = r.x + device.dx, y = r.y + device.dy;
+  if (!(std::fabs(x) < 1e6 && std::fabs(y) < 1e6)) return false;
+  const double left = std::floor(x), top = std::floor(y);
+  KxTextMeasurer& measurer = KxTextMeasurer::instance();
+  const KxTextRunCache::Run* run = KxTextRunCache::instance().run(
+      text.constData(), text.length(), style, argb, f(r.width), f(r.height), f(x - left),
+      f(y - top), measurer.font(style), measurer.stringFormat());
+  if (!run) return false;
+  status_ = Ok;
+  blendIntoBuffer(run->pixels.data(), run->pixelWidth, int(left), int(top), run->pixelWidth,
+                  run->pixelHeight);
   return true;
 }
 
@@ -268,6 +305,7 @@ void KxPainter::drawText(const KxRectF& r, const KxString& text, const KxTextSty
   if (!ready() || text.isEmpty()) return;
   KxColor color = style.color;
   if (color.alpha == 255) color.alpha = 254;
+  if (drawKeptText(r, text, style, color.toArgb())) return;
   KxTextMeasurer& measurer = KxTextMeasurer::instance();
   GpFont* font = measurer.font(style);
   GpStringFormat* format = measurer.stringFormat();

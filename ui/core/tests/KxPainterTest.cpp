@@ -4,6 +4,7 @@
 #include "ui/core/paint/KxFontFactory.h"
 #include "ui/core/paint/KxPainter.h"
 #include "ui/core/paint/KxRegion.h"
+#include "ui/core/paint/KxTextRunCache.h"
 #include "ui/core/paint/KxTextStyle.h"
 #include "ui/core/resource/KxPixmap.h"
 
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace {
@@ -26,6 +28,34 @@ class KxPainterTest : public GdiplusTest {
     ASSERT_TRUE(canvas_.begin());
   }
   void TearDown() override { canvas_.end(); }
+
+  // Draws on the window canvas, where the painter may blend kept pixels into the buffer itself,
+  // and on a layer, which GDI+ always draws: the two must look the same.
+  void expectAsGdiplusDrawsIt(const char* name, const std::function<void(KxPainter&)>& draw) {
+    // The transform and clip a case sets end with its painter, which saved the state first.
+    auto drawOn = [&](KxCanvas* canvas) {
+      KxPainter painter(canvas);
+      painter.save();
+      draw(painter);
+    };
+    KxPainter(&canvas_).clearRect({0, 0, -1, -1});
+    drawOn(&canvas_);
+    std::unique_ptr<KxCanvas> layer = KxCanvas::createLayer(canvas_.width(), canvas_.height());
+    ASSERT_TRUE(layer);
+    drawOn(layer.get());
+    int wrong = 0;
+    for (int y = 0; y < canvas_.height(); ++y)
+      for (int x = 0; x < canvas_.width(); ++x) {
+        const uint32_t straight = layer->pixel(x, y), alpha = straight >> 24;
+        uint32_t premultiplied = alpha << 24;
+        for (int shift : {16, 8, 0})
+          premultiplied |= ((((straight >> shift) & 0xFF) * alpha + 127) / 255) << shift;
+        if (!pixelNear(canvas_.pixel(x, y), premultiplied) && wrong++ < 3)
+          ADD_FAILURE() << name << ": at " << x << ", " << y << ": "
+                        << pixelNear(canvas_.pixel(x, y), premultiplied).message();
+      }
+    EXPECT_EQ(wrong, 0) << name;
+  }
 
   KxCanvas canvas_;
 };
@@ -260,31 +290,89 @@ TEST_F(KxPainterTest, ImagesCopiedIntoTheBufferLookAsGdiplusDrawsThem) {
          p.drawPixmap(KxRectF{0, 0, 40, 30}, shadow, KxRectF{10, 10, 40, 30});
        }},
   };
-  for (const auto& c : cases) {
-    // Each case's transform and clip end with its painter, which saved the state first.
-    auto drawOn = [&](KxCanvas* canvas) {
-      KxPainter painter(canvas);
-      painter.save();
-      c.draw(painter);
-    };
-    KxPainter(&canvas_).clearRect({0, 0, -1, -1});
-    drawOn(&canvas_);
-    std::unique_ptr<KxCanvas> layer = KxCanvas::createLayer(40, 30);
-    ASSERT_TRUE(layer);
-    drawOn(layer.get());
-    int wrong = 0;
-    for (int y = 0; y < 30; ++y)
-      for (int x = 0; x < 40; ++x) {
-        const uint32_t straight = layer->pixel(x, y), alpha = straight >> 24;
-        uint32_t premultiplied = alpha << 24;
-        for (int shift : {16, 8, 0})
-          premultiplied |= ((((straight >> shift) & 0xFF) * alpha + 127) / 255) << shift;
-        if (!pixelNear(canvas_.pixel(x, y), premultiplied) && wrong++ < 3)
-          ADD_FAILURE() << c.name << ": at " << x << ", " << y << ": "
-                        << pixelNear(canvas_.pixel(x, y), premultiplied).message();
-      }
-    EXPECT_EQ(wrong, 0) << c.name;
+  for (const auto& c : cases) expectAsGdiplusDrawsIt(c.name, c.draw);
+}
+
+// Text is drawn once into kept pixels and blended from there onto a window canvas; it must look
+// as GDI+ draws it, at any place within a pixel and under any clip.
+TEST_F(KxPainterTest, KeptTextLooksAsGdiplusDrawsIt) {
+  KxTextStyle black = defaultTextStyle();
+  black.color = KxColor(0, 0, 0, 255);
+  KxTextStyle blue = defaultTextStyle();
+  blue.family = KxString(L"Microsoft YaHei");
+  blue.size = 12;
+  blue.color = KxColor(0, 80, 200, 160);
+  const KxColor ground(250, 250, 240, 255);
+  const KxString path(L"C:\\Program Files\\OrviZelo");
+  const struct {
+    const char* name;
+    std::function<void(KxPainter&)> draw;
+  } cases[] = {
+      {"opaque text over a colour, between pixels",
+       [&](KxPainter& p) {
+         p.fillRect({0, 0, 40, 30}, ground);
+         p.drawText({-20.25, 3.5, 70, 20}, path, black);
+       }},
+      {"translucent Chinese text on nothing, moved",
+       [&](KxPainter& p) {
+         p.setTransform(KxTransform::fromTranslate(-3, 2));
+         p.drawText({1.75, 0, 60, 20}, KxString(L"正在检测"), blue);
+       }},
+      {"wrapped into a narrow rectangle under a clip",
+       [&](KxPainter& p) {
+         p.setClipRect({2, 2, 30, 20});
+         p.drawText({0, 0, 24, 30}, KxString(L"one two three"), black);
+       }},
+      {"under a round region",
+       [&](KxPainter& p) {
+         p.fillRect({0, 0, 40, 30}, ground);
+         p.setClipRegion(KxRegion::roundRect(KxRect{0, 0, 30, 25}, 16, 16));
+         p.drawText({0, 5, 40, 20}, KxString(L"\x2588\x2588\x2588"), black);  // full blocks
+       }},
+      {"too large to keep",
+       [&](KxPainter& p) { p.drawText({0, 0, 400, 300}, path, black); }},
+  };
+  for (const auto& c : cases) expectAsGdiplusDrawsIt(c.name, c.draw);
+}
+
+TEST_F(KxPainterTest, TextIsKeptByTextStyleColourSizeAndPlace) {
+  KxTextRunCache& cache = KxTextRunCache::instance();
+  KxTextStyle style = defaultTextStyle();
+  const KxString text(L"OrviZelo");
+  KxPainter painter(&canvas_);
+  painter.drawText({2, 2, 30, 20}, text, style);
+  const int drawn = cache.runsDrawn();
+  painter.drawText({2, 2, 30, 20}, text, style);
+  painter.drawText({7, 5, 30, 20}, text, style);
+  EXPECT_EQ(cache.runsDrawn(), drawn) << "the same run at another whole pixel";
+
+  KxTextStyle red = style;
+  red.color = KxColor(255, 0, 0, 255);
+  KxTextStyle bigger = style;
+  bigger.size += 1;
+  const struct {
+    const char* what;
+    KxRectF rect;
+    KxString text;
+    KxTextStyle style;
+  } rows[] = {
+      {"another text", {2, 2, 30, 20}, KxString(L"OrviZelx"), style},
+      {"another colour", {2, 2, 30, 20}, text, red},
+      {"another size", {2, 2, 30, 20}, text, bigger},
+      {"another layout width", {2, 2, 31, 20}, text, style},
+      {"another place within the pixel", {2.5, 2, 30, 20}, text, style},
+  };
+  for (const auto& row : rows) {
+    const int before = cache.runsDrawn();
+    painter.drawText(row.rect, row.text, row.style);
+    EXPECT_EQ(cache.runsDrawn(), before + 1) << row.what;
   }
+  // More runs than are kept push the first one out.
+  for (int i = 0; i < KxTextRunCache::kRunsKept; ++i)
+    painter.drawText({2, 2, 30, 20}, KxString(std::to_wstring(i).c_str()), style);
+  const int before = cache.runsDrawn();
+  painter.drawText({2, 2, 30, 20}, text, style);
+  EXPECT_EQ(cache.runsDrawn(), before + 1);
 }
 
 TEST_F(KxPainterTest, LinesAndOutlines) {
