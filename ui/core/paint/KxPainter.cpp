@@ -207,11 +207,15 @@ bool isOneColour(const uint32_t* image, int imageWidth, int sx, int sy, int w, i
 // Wine), and most of the skin's drawing is parts of images copied at their own size, or
 // stretched parts of one colour (the centres of nine-patches): those are blended straight into
 // the buffer when the painter knows where they land and what clips them.
-bool KxPainter::copyPixels(const KxRectF& t, const KxPixmap& pixmap, const KxRectF& s) {
-  uint32_t* buffer = canvas_->pixels();
+bool KxPainter::mayBlendIntoBuffer() const {
   const KxDeviceState& device = canvas_->deviceState();
-  if (!buffer || !device.wholePixelTranslation || device.clipKind == KxDeviceState::OtherClip)
-    return false;
+  return canvas_->pixels() && device.wholePixelTranslation &&
+         device.clipKind != KxDeviceState::OtherClip;
+}
+
+bool KxPainter::copyPixels(const KxRectF& t, const KxPixmap& pixmap, const KxRectF& s) {
+  if (!mayBlendIntoBuffer()) return false;
+  const KxDeviceState& device = canvas_->deviceState();
   if (!isWhole(t.x) || !isWhole(t.y) || !isWhole(t.width) || !isWhole(t.height) ||
       !isWhole(s.x) || !isWhole(s.y) || !isWhole(s.width) || !isWhole(s.height))
     return false;
@@ -270,10 +274,8 @@ void KxPainter::blendIntoBuffer(const uint32_t* pixels, int stride, int x0, int 
 // when the painter knows where the layout rectangle lands and what clips it.
 bool KxPainter::drawKeptText(const KxRectF& r, const KxString& text, const KxTextStyle& style,
                              uint32_t argb) {
+  if (!mayBlendIntoBuffer()) return false;
   const KxDeviceState& device = canvas_->deviceState();
-  if (!canvas_->pixels() || !device.wholePixelTranslation ||
-      device.clipKind == KxDeviceState::OtherClip)
-    return false;
   const double x = r.x + device.dx, y = r.y + device.dy;
   if (!(std::fabs(x) < 1e6 && std::fabs(y) < 1e6)) return false;
   const double left = std::floor(x), top = std::floor(y);
@@ -291,8 +293,19 @@ bool KxPainter::drawKeptText(const KxRectF& r, const KxString& text, const KxTex
 void KxPainter::drawNinePatch(const KxRect& target, const KxPixmap& pixmap,
                               const KxMargins& margins) {
   if (!ready() || pixmap.isNull()) return;
-  for (const KxPatchPiece& p :
-       kxNinePatchPieces(target, pixmap.width(), pixmap.height(), margins)) {
+  const int w = pixmap.width(), h = pixmap.height();
+  // Every piece is a part copied at its own size, so all of them go straight into the buffer
+  // when one may.
+  const uint32_t* image = mayBlendIntoBuffer() ? pixmap.image()->premultipliedPixels() : nullptr;
+  const KxDeviceState& device = canvas_->deviceState();
+  for (const KxPatchPiece& p : kxNinePatchPieces(target, w, h, margins)) {
+    if (image && p.sourceX >= 0 && p.sourceY >= 0 && p.width > 0 && p.height > 0 &&
+        p.sourceX + p.width <= w && p.sourceY + p.height <= h) {
+      status_ = Ok;
+      blendIntoBuffer(image + static_cast<size_t>(p.sourceY) * w + p.sourceX, w,
+                      p.targetX + device.dx, p.targetY + device.dy, p.width, p.height);
+      continue;
+    }
     drawPixmap(KxRectF{double(p.targetX), double(p.targetY), double(p.width), double(p.height)},
                pixmap,
                KxRectF{double(p.sourceX), double(p.sourceY), double(p.width), double(p.height)});

@@ -76,6 +76,8 @@ class KxPainter {
   bool ready() const;
   void trackClipRect(const KxRectF& rect, int combineMode);
   static bool regionRects(const KxRegion& region, int dx, int dy, std::vector<KxRect>* rects);
+  // Whether the painter knows where pixels land on a window canvas's buffer and what clips them.
+  bool mayBlendIntoBuffer() const;
   // Blends an unscaled image part straight into a window canvas's buffer; false (nothing
   // drawn) when GDI+ must draw it.
   bool copyPixels(const KxRectF& target, const KxPixmap& pixmap, const KxRectF& source);
