@@ -5,6 +5,7 @@
 #include "ui/core/platform/KxGdiplus.h"
 #include "ui/core/platform/KxRenderQuality.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cwchar>
 #include <utility>
@@ -83,14 +84,20 @@ GpFont* KxTextMeasurer::fontFor(const KxTextStyle& style) {
 
 const KxTextMeasurer::Measurement* KxTextMeasurer::remembered(const wchar_t* text, int count,
                                                               const KxTextStyle& style,
-                                                              double maxWidth) const {
-  for (const Measurement& m : measurements_) {
-    if (m.text.size() == size_t(count) && m.size == style.size && m.style == style.style &&
-        m.maxWidth == maxWidth && wmemcmp(m.text.data(), text, count) == 0 &&
-        m.family == style.family)
-      return &m;
+                                                              double maxWidth) {
+  for (Measurement* m = measurements_; m != measurements_ + kMeasurementsKept; ++m) {
+    if (m->text.size() == size_t(count) && m->size == style.size && m->style == style.style &&
+        m->maxWidth == maxWidth && wmemcmp(m->text.data(), text, count) == 0 &&
+        m->family == style.family) {
+      std::rotate(measurements_, m, m + 1);
+      return &measurements_[0];
+    }
   }
   return nullptr;
+}
+
+double KxTextMeasurer::padding(const KxTextStyle& style) {
+  return 2 * measure(L"0", 1, style).width - measure(L"00", 2, style).width;
 }
 
 KxRectF KxTextMeasurer::measure(const wchar_t* text, int count, const KxTextStyle& style,
@@ -109,8 +116,10 @@ KxRectF KxTextMeasurer::measure(const wchar_t* text, int count, const KxTextStyl
                         nullptr) != Ok)
     return result;
   result = KxRectF{bounds.X, bounds.Y, bounds.Width, bounds.Height};
-  Measurement& kept = measurements_[nextMeasurement_];
-  nextMeasurement_ = (nextMeasurement_ + 1) % kMeasurementsKept;
+  // The least recently used measurement makes room at the front.
+  std::rotate(measurements_, measurements_ + kMeasurementsKept - 1,
+              measurements_ + kMeasurementsKept);
+  Measurement& kept = measurements_[0];
   kept.family = style.family;
   kept.style = style.style;
   kept.size = style.size;

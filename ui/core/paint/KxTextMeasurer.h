@@ -18,6 +18,7 @@ class GpStringFormat;
 class KxTextMeasurer {
  public:
   static constexpr int kFontCacheSize = 8;
+  static constexpr int kMeasurementsKept = 16;
 
   // Made through instance() only.
   KxTextMeasurer() = default;
@@ -34,6 +35,10 @@ class KxTextMeasurer {
   // layout is unbounded. An empty text or a failure gives the empty rectangle.
   KxRectF measure(const wchar_t* text, int count, const KxTextStyle& style,
                   double maxWidth = 0);
+
+  // What a measurement adds to the advances of its units: the string format's padding on both
+  // sides. Measured widths of parts of a line, less it, add up to the line's.
+  double padding(const KxTextStyle& style);
 
   // The cached font of style and the context's string format, for drawing what was measured
   // without making a font per draw; null when the context cannot be made. Valid until the next
@@ -65,11 +70,11 @@ class KxTextMeasurer {
     std::wstring text;
     KxRectF bounds;
   };
-  static constexpr int kMeasurementsKept = 8;
 
   bool ready();
+  // The measurement of the text if it is kept, moved to the front.
   const Measurement* remembered(const wchar_t* text, int count, const KxTextStyle& style,
-                                double maxWidth) const;
+                                double maxWidth);
   // The cached font of style, most recently used first; makes one, dropping the least
   // recently used, when it is not there.
   Gdiplus::GpFont* fontFor(const KxTextStyle& style);
@@ -81,7 +86,6 @@ class KxTextMeasurer {
   CachedFont fonts_[kFontCacheSize];
   int used_ = 0;
   int created_ = 0;
-  Measurement measurements_[kMeasurementsKept];
-  int nextMeasurement_ = 0;
+  Measurement measurements_[kMeasurementsKept];  // most recently used first
   int made_ = 0;
 };

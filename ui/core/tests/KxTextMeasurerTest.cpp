@@ -113,12 +113,40 @@ TEST_F(KxTextMeasurerTest, RemembersTheLastMeasurementsByTextStyleAndWidth) {
                    row.what);
     EXPECT_EQ(measurer.measurementsMade(), before + 1) << row.what;
   }
-  // More texts than are kept push the first one out.
-  for (int i = 0; i < 8; ++i)
-    KxPainter::measureText(KxString(std::to_wstring(i).c_str()), s);
-  const int before = measurer.measurementsMade();
+  // The least recently used text leaves first: one measured again stays while as many others
+  // as are kept come after it, less one.
+  auto measureOthers = [&](int count) {
+    for (int i = 0; i < count; ++i)
+      KxPainter::measureText(KxString((L"other " + std::to_wstring(i)).c_str()), s);
+  };
+  measureOthers(KxTextMeasurer::kMeasurementsKept - 2);
+  KxPainter::measureText(text, s);
+  measureOthers(KxTextMeasurer::kMeasurementsKept - 1);
+  int before = measurer.measurementsMade();
+  expectSameRect(KxPainter::measureText(text, s), first, L"kept");
+  EXPECT_EQ(measurer.measurementsMade(), before);
+  measureOthers(KxTextMeasurer::kMeasurementsKept);
+  before = measurer.measurementsMade();
   expectSameRect(KxPainter::measureText(text, s), first, L"pushed out");
   EXPECT_EQ(measurer.measurementsMade(), before + 1);
+}
+
+// An edit places the pieces of a long line it draws by measuring prefixes: their widths, less
+// the format's padding, must add up to the whole line's.
+TEST_F(KxTextMeasurerTest, WidthsOfPartsLessThePaddingAddUp) {
+  KxTextMeasurer& measurer = KxTextMeasurer::instance();
+  for (const KxTextStyle& s : {style(L"SimSun", 14), style(L"Microsoft YaHei", 12, 1)}) {
+    const double padding = measurer.padding(s);
+    EXPECT_GE(padding, 0);
+    const std::wstring line = L"C:\\Program Files\\OrviZelo\\客户端\\folder\\folder";
+    const int n = int(line.size());
+    const double whole = measurer.measure(line.c_str(), n, s).width;
+    for (int cut : {1, 7, 19, 30, n - 1}) {
+      const double first = measurer.measure(line.c_str(), cut, s).width;
+      const double rest = measurer.measure(line.c_str() + cut, n - cut, s).width;
+      EXPECT_NEAR(first + rest - padding, whole, 0.01) << cut;
+    }
+  }
 }
 
 TEST_F(KxTextMeasurerTest, BoundedWidthWrapsIntoMoreLines) {
