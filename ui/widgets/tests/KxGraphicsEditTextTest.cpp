@@ -5,6 +5,7 @@
 
 #include "ui/core/paint/KxCanvas.h"
 #include "ui/core/paint/KxPainter.h"
+#include "ui/core/paint/KxTextRunCache.h"
 #include "ui/core/tests/GdiplusSession.h"
 
 #include <gtest/gtest.h>
@@ -70,4 +71,38 @@ TEST_F(KxGraphicsEditTextTest, ScrolledTextShowsTheSamePixelsAsTheWholeRun) {
     ASSERT_EQ(ours.size(), size_t(kWidth * kHeight));
     EXPECT_TRUE(ours == pixels(item, true));
   }
+}
+
+// A long line is drawn in pieces at fixed units: typing at its end draws the text of the last
+// piece anew and takes the others' from the paint before, where each glyph still lands where the
+// whole run puts it.
+TEST_F(KxGraphicsEditTextTest, TypingAtTheEndOfALongLineDrawsOnlyItsLastPieceAnew) {
+  KxGraphicsEditText item;
+  item.setRect({0, 0, kWidth, kHeight});
+  std::wstring path = L"C:\\Program Files\\OrviZelo\\客户端\\";
+  while (path.size() < 100) path += L"folder\\";
+  path.resize(100);
+  item.document()->appendText(KxString(path.c_str(), int(path.size())));
+  KxTextRunCache& cache = KxTextRunCache::instance();
+  for (wchar_t typed : {L'a', L'b', L'c', L'd'}) {
+    SCOPED_TRACE(std::string(1, char(typed)));
+    item.document()->appendText(KxString(&typed, 1));
+    std::vector<KxTextFragment> fragments;
+    item.layoutEngine()->layout(*item.document(), item.rect(), &fragments);
+    ASSERT_EQ(fragments.size(), 1u);
+    item.setTextOriginX(kWidth - fragments[0].rect.width);  // the end in view
+    pixels(item, false);  // the paint before, with the typed unit
+    const int drawn = cache.runsDrawn();
+    const std::vector<uint32_t> ours = pixels(item, false);
+    EXPECT_EQ(cache.runsDrawn(), drawn) << "the same text again is all kept";
+    EXPECT_TRUE(ours == pixels(item, true));
+  }
+  const int drawn = cache.runsDrawn();
+  const wchar_t typed = L'e';
+  item.document()->appendText(KxString(&typed, 1));
+  std::vector<KxTextFragment> fragments;
+  item.layoutEngine()->layout(*item.document(), item.rect(), &fragments);
+  item.setTextOriginX(kWidth - fragments[0].rect.width);
+  pixels(item, false);
+  EXPECT_EQ(cache.runsDrawn(), drawn + 1) << "only the last piece's text is new";
 }

@@ -5,6 +5,7 @@
 #include "ui/widgets/text/KxInputFocusPainter.h"
 #include "ui/widgets/text/KxTextDocument.h"
 #include "ui/widgets/text/KxTextLayoutEngine.h"
+#include "ui/widgets/text/KxTextPieces.h"
 #include "ui/widgets/text/KxVisibleUnits.h"
 
 #include <vector>
@@ -57,14 +58,14 @@ void KxGraphicsEditText::paint(KxPainter* painter, const KxStyleOption*) {
     KxRectF at = fragment.rect;
     at.x += origin.x;
     at.y += origin.y;
-    const KxVisibleUnits part = kxVisibleUnits(fragment, at, rect.x, rect.x + rect.width);
-    if (part.from == 0 && part.to == fragment.text.length()) {
+    if (fragment.text.length() < kxShortestPiecedRun) {
       fragment.format->drawText(painter, at, fragment.text);
       continue;
     }
-    // One unit wider than the part needs, so that rounding never wraps its last glyph.
-    const KxRectF partRect{part.x, at.y, at.x + at.width - part.x + 1, at.height};
-    fragment.format->drawText(painter, partRect, fragment.text.mid(part.from, part.to - part.from));
+    const KxVisibleUnits part = kxVisibleUnits(fragment, at, rect.x, rect.x + rect.width);
+    for (const KxTextPiece& piece : kxTextPieces(fragment, at, part.from, part.to))
+      fragment.format->drawText(painter, piece.rect,
+                                fragment.text.mid(piece.from, piece.to - piece.from));
   }
   KxPointF top, bottom;
   if (engine_->caretIn(*document_, fragments, rect, *document_->positionCursor(), &top, &bottom))
