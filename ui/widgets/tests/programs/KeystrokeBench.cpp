@@ -39,6 +39,10 @@ std::wstring fullPath() {
   return path;
 }
 
+// A different unit each round, so that every typed text is new to the measuring context and to
+// the painter's kept text, as in real typing; Backspace takes it back to the text before.
+wchar_t typedUnit(int round) { return wchar_t(L'a' + round % 26); }
+
 void typeUnit(KxSimpleEditEventHandler* handler, wchar_t unit) {
   KxCharEvent event;
   event.charCode = unit;
@@ -74,14 +78,18 @@ int wmain() {
     if (!handler || !canvas.begin()) return 1;
     const KxTextStyle style = KxCharFormat().textStyle();
 
-    std::vector<double> keystroke, measure;
+    std::vector<double> keystroke, typed, takenBack, measure;
     for (int round = 0; round < kRounds; ++round) {  // interleaved
       double start = nowMs();
-      typeUnit(handler, L'x');
+      typeUnit(handler, typedUnit(round));
       repaint(&scene, &canvas, field);
+      const double middle = nowMs();
       typeUnit(handler, L'\b');
       repaint(&scene, &canvas, field);
-      keystroke.push_back((nowMs() - start) / 2);
+      const double end = nowMs();
+      keystroke.push_back((end - start) / 2);
+      typed.push_back(middle - start);
+      takenBack.push_back(end - middle);
       start = nowMs();
       g_sink = freshMeasurement(path.c_str(), kFieldWidth, style).width;
       measure.push_back(nowMs() - start);
@@ -91,6 +99,8 @@ int wmain() {
     const double ours = medianMs(keystroke), peer = medianMs(measure);
     printf("one keystroke in a 120-unit field, with layout, caret and repaint: %.4f ms (median)\n",
            ours);
+    printf("  of which a new unit typed: %.4f ms, and taken back by Backspace: %.4f ms\n",
+           medianMs(typed), medianMs(takenBack));
     printf("one measurement of its whole text with a freshly made font: %.4f ms (median)\n", peer);
     printf("RATIO keystroke-vs-measure %.3f\n", ours / peer);
   }
