@@ -21,3 +21,8 @@ struct KxDeviceState {
   // unknown or known makes it unknown, with no clip it changes nothing.
   void combineClip(const std::vector<KxRect>& rects, bool known, int combineMode);
 };
+
+// Whether v is a whole number of pixels the state can follow.
+inline bool kxIsWholePixel(double v) {
+  return v > -1e6 && v < 1e6 && v == double(static_cast<int>(v));
+}
