@@ -18,30 +18,26 @@ const GUID kFrameDimensionTime = {
     0x6aedbd6d, 0x3fb5, 0x418a, {0x83, 0xa6, 0x7f, 0x45, 0x22, 0x9d, 0xc8, 0x72}};
 constexpr PROPID kFrameDelayTag = 0x5100;
 
-}  // namespace
-
-void* KxImage::operator new(size_t size) noexcept { return mp_alloc(size); }
-void KxImage::operator delete(void* block) noexcept { mp_free(block); }
-
-KxImage::KxImage(GpBitmap* bitmap) : bitmap_(bitmap) { initFrames(); }
-
-KxImage::~KxImage() {
-  KxImageCache::instance()->remove(this);
-  dropBitmap();
+// The size a PNG's header declares: the signature, then the IHDR chunk with width and height
+// as big-endian 32-bit numbers. False for anything else, or a size GDI+ would not make.
+bool pngSize(const KxByteArray& bytes, int* width, int* height) {
+  static const unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (bytes.size() < 33) return false;
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+  if (memcmp(b, kSignature, sizeof(kSignature)) != 0 || memcmp(b + 12, "IHDR", 4) != 0)
+    return false;
+  auto number = [](const unsigned char* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+  };
+  const uint32_t w = number(b + 16), h = number(b + 20);
+  constexpr uint32_t kLargest = 1 << 15;
+  if (w == 0 || h == 0 || w > kLargest || h > kLargest) return false;
+  *width = int(w);
+  *height = int(h);
+  return true;
 }
 
-void KxImage::dropBitmap() {
-  if (bitmap_) GdipDisposeImage(bitmap_);
-  bitmap_ = nullptr;
-  delays_.clear();
-  frameCount_ = 0;
-  activeFrame_ = 0;
-  premultiplied_.clear();
-  premultiplied_.shrink_to_fit();
-  premultipliedFrame_ = -1;
-}
-
-KxImage* KxImage::fromBytes(const KxByteArray& bytes) {
+GpBitmap* decodeBytes(const KxByteArray& bytes) {
   if (bytes.isEmpty()) return nullptr;
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
   if (!block) return nullptr;
@@ -67,6 +63,55 @@ KxImage* KxImage::fromBytes(const KxByteArray& bytes) {
     if (bitmap) GdipDisposeImage(bitmap);
     return nullptr;
   }
+  return bitmap;
+}
+
+}  // namespace
+
+void* KxImage::operator new(size_t size) noexcept { return mp_alloc(size); }
+void KxImage::operator delete(void* block) noexcept { mp_free(block); }
+
+KxImage::KxImage(GpBitmap* bitmap) : bitmap_(bitmap) { initFrames(); }
+
+KxImage::KxImage(const KxByteArray& png, int width, int height)
+    : bitmap_(nullptr), encoded_(png), declaredWidth_(width), declaredHeight_(height) {}
+
+void KxImage::decode() {
+  if (encoded_.isEmpty()) return;
+  const KxByteArray bytes = encoded_;
+  encoded_ = KxByteArray();
+  bitmap_ = decodeBytes(bytes);
+  if (bitmap_) initFrames();
+}
+
+// NOTE: decoding on first use changes how the image is held, not what it is.
+GpBitmap* KxImage::bitmap() const {
+  const_cast<KxImage*>(this)->decode();
+  return bitmap_;
+}
+
+KxImage::~KxImage() {
+  KxImageCache::instance()->remove(this);
+  dropBitmap();
+}
+
+void KxImage::dropBitmap() {
+  if (bitmap_) GdipDisposeImage(bitmap_);
+  bitmap_ = nullptr;
+  encoded_ = KxByteArray();
+  delays_.clear();
+  frameCount_ = 0;
+  activeFrame_ = 0;
+  premultiplied_.clear();
+  premultiplied_.shrink_to_fit();
+  premultipliedFrame_ = -1;
+}
+
+KxImage* KxImage::fromBytes(const KxByteArray& bytes) {
+  int w = 0, h = 0;
+  if (pngSize(bytes, &w, &h)) return new KxImage(bytes, w, h);
+  GpBitmap* bitmap = decodeBytes(bytes);
+  if (!bitmap) return nullptr;
   KxImage* image = new KxImage(bitmap);
   if (!image) GdipDisposeImage(bitmap);
   return image;
@@ -92,12 +137,14 @@ void KxImage::release() {
 }
 
 int KxImage::width() const {
+  if (!isDecoded()) return declaredWidth_;
   UINT w = 0;
   if (bitmap_) GdipGetImageWidth(bitmap_, &w);
   return static_cast<int>(w);
 }
 
 int KxImage::height() const {
+  if (!isDecoded()) return declaredHeight_;
   UINT h = 0;
   if (bitmap_) GdipGetImageHeight(bitmap_, &h);
   return static_cast<int>(h);
@@ -106,8 +153,9 @@ int KxImage::height() const {
 const uint32_t* KxImage::premultipliedPixels() {
   if (premultipliedFrame_ == activeFrame_ && !premultiplied_.empty())
     return premultiplied_.data();
+  GpBitmap* decoded = bitmap();
   const int w = width(), h = height();
-  if (!bitmap_ || w <= 0 || h <= 0) return nullptr;
+  if (!decoded || w <= 0 || h <= 0) return nullptr;
   std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
   BitmapData data = {};
   data.Width = static_cast<UINT>(w);

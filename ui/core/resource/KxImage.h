@@ -11,11 +11,15 @@ class GpBitmap;
 }
 
 // Decoded image data shared by pixmaps: a GDI+ bitmap, its cache key and serial, and the frames
-// of an animated image. Pool-allocated and reference-counted; the last release destroys it and
-// takes it out of the image cache. UI thread only.
+// of an animated image. A PNG is decoded when its pixels are first needed, not when it is
+// loaded: a window loads the images of every state of its buttons, and its first frame shows
+// only the normal ones, while each decode costs a millisecond or more under Wine; until then
+// its size is the one its header declares. Pool-allocated and reference-counted; the last
+// release destroys it and takes it out of the image cache. UI thread only.
 class KxImage {
  public:
-  // Null when the bytes do not decode (or there are none).
+  // Null when the bytes do not decode (or there are none); a PNG with a sound header is
+  // decoded later, and its image reads as empty if that fails.
   static KxImage* fromBytes(const KxByteArray& bytes);
   // Null unless the file decodes to an image of non-zero size.
   static KxImage* fromFile(const KxString& path);
@@ -24,7 +28,10 @@ class KxImage {
   void release();
   int refCount() const { return ref_; }
 
-  Gdiplus::GpBitmap* bitmap() const { return bitmap_; }
+  // The bitmap, decoded now if it was not yet; null when the image is empty.
+  Gdiplus::GpBitmap* bitmap() const;
+  bool isDecoded() const { return encoded_.isEmpty(); }
+  // 0 x 0 for an empty image.
   int width() const;
   int height() const;
 
@@ -32,7 +39,7 @@ class KxImage {
   uint32_t serial() const { return serial_; }
   void setKey(const KxString& key, uint32_t serial);
 
-  int frameCount() const { return frameCount_; }
+  int frameCount() const { return isDecoded() ? frameCount_ : 1; }
   int activeFrame() const { return activeFrame_; }
   // Index modulo the frame count; nothing for an image with fewer than 2 frames.
   void setActiveFrame(int index);
@@ -53,13 +60,19 @@ class KxImage {
 
  private:
   explicit KxImage(Gdiplus::GpBitmap* bitmap);
+  KxImage(const KxByteArray& png, int width, int height);
   ~KxImage();
   void initFrames();
+  void decode();
 
   int ref_ = 1;
   uint32_t serial_ = 0;
   KxString key_;
   Gdiplus::GpBitmap* bitmap_;
+  // A PNG not decoded yet, with the size its header declares.
+  KxByteArray encoded_;
+  int declaredWidth_ = 0;
+  int declaredHeight_ = 0;
   // The frame-delay property item as GDI+ returns it: header, then one 32-bit delay per frame.
   std::vector<uint8_t> delays_;
   int frameCount_ = 0;

@@ -39,6 +39,7 @@ KxPixmap::~KxPixmap() {
 
 bool KxPixmap::isNull() const { return !image_ || !image_->bitmap(); }
 
-int KxPixmap::width() const { return isNull() ? 0 : image_->width(); }
+// NOTE: the size does not decode an image that is not decoded yet (its header gives it).
+int KxPixmap::width() const { return image_ ? image_->width() : 0; }
 
-int KxPixmap::height() const { return isNull() ? 0 : image_->height(); }
+int KxPixmap::height() const { return image_ ? image_->height() : 0; }

@@ -22,7 +22,9 @@ class KxPixmap {
   KxPixmap& operator=(const KxPixmap& other);
   ~KxPixmap();
 
+  // Decodes the image if it is not decoded yet.
   bool isNull() const;
+  // The size of an image not decoded yet is the one its header declares.
   int width() const;
   int height() const;
   KxSize size() const { return {width(), height()}; }

@@ -2,6 +2,8 @@
 #include "ui/core/tests/TestGifs.h"
 
 #include "testing/TestSupport.h"
+#include "ui/core/paint/KxCanvas.h"
+#include "ui/core/paint/KxPainter.h"
 #include "ui/core/resource/KxEmbeddedFiles.h"
 #include "ui/core/resource/KxImage.h"
 #include "ui/core/resource/KxImageCache.h"
@@ -111,6 +113,46 @@ TEST_F(KxResourceTest, MissingOrUndecodableResourcesGiveNullPixmaps) {
     EXPECT_EQ(p.height(), 0);
   }
   EXPECT_EQ(KxImage::fromBytes(KxByteArray()), nullptr);
+}
+
+// A PNG is decoded when its pixels are first needed, its size taken from its header until then;
+// one whose data does not decode draws nothing and reads as empty once that shows.
+TEST_F(KxResourceTest, PngsAreDecodedWhenFirstNeeded) {
+  KxPixmap skin(L"kxgui:edit_normal.png");  // 22 x 22
+  const KxByteArray png = KxResourceLib::instance()->load(KxUrl(L"kxgui:edit_normal.png"));
+  ASSERT_GT(png.size(), 40);
+  // The embedded table keeps pointers to the bytes.
+  static const std::string whole(png.constData(), png.size());
+  static const std::string broken = whole.substr(0, 33) + std::string(40, 'x');
+  const std::wstring goodName = L"test/" + testName(L"good") + L".png";
+  const std::wstring brokenName = L"test/" + testName(L"broken") + L".png";
+  const wchar_t* names[] = {goodName.c_str(), brokenName.c_str()};
+  const unsigned char* data[] = {reinterpret_cast<const unsigned char*>(whole.data()),
+                                 reinterpret_cast<const unsigned char*>(broken.data())};
+  const int sizes[] = {int(whole.size()), int(broken.size())};
+  registerEmbedded(2, names, data, sizes);
+
+  KxPixmap good(KxString((L"dll:///" + goodName).c_str()));
+  ASSERT_TRUE(good.image());
+  EXPECT_EQ(good.width(), 22);
+  EXPECT_EQ(good.height(), 22);
+  EXPECT_FALSE(good.image()->isDecoded()) << "the size is the header's";
+  EXPECT_FALSE(good.isNull());
+  EXPECT_TRUE(good.image()->isDecoded());
+  EXPECT_EQ(good.width(), 22);
+
+  KxPixmap bad(KxString((L"dll:///" + brokenName).c_str()));
+  ASSERT_TRUE(bad.image());
+  EXPECT_EQ(bad.width(), 22) << "as declared, until it is decoded";
+  KxCanvas canvas;
+  canvas.resize(30, 30);
+  ASSERT_TRUE(canvas.begin());
+  KxPainter(&canvas).drawPixmap(0, 0, 22, 22, bad);
+  EXPECT_EQ(canvas.pixel(5, 5), 0u);
+  canvas.end();
+  EXPECT_TRUE(bad.isNull());
+  EXPECT_EQ(bad.width(), 0);
+  EXPECT_EQ(bad.height(), 0);
 }
 
 TEST_F(KxResourceTest, ImagesLoadFromFilesOnlyWithASize) {
