@@ -50,9 +50,11 @@ KxGraphicsMarginsPixmapItem* KxGraphicsFrameItem::ensureSlot(int slot) {
   return item;
 }
 
+// NOTE: by its size, which does not decode an image that is not decoded yet: the images of
+// states not shown are decoded when they first show.
 bool KxGraphicsFrameItem::hasImage(int slot) const {
   const KxGraphicsMarginsPixmapItem* item = slotItem(slot);
-  return item && !item->pixmap().isNull();
+  return item && item->pixmap().width() > 0;
 }
 
 void KxGraphicsFrameItem::setStateImage(int slot, const KxPixmap& pixmap) {

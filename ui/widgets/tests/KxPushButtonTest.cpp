@@ -6,9 +6,18 @@
 #include "ui/core/item/KxGraphicsMarginsPixmapItem.h"
 #include "ui/core/item/KxGraphicsPixmapItem.h"
 #include "ui/core/item/KxGraphicsSimpleTextItem.h"
+#include "ui/core/paint/KxCanvas.h"
+#include "ui/core/paint/KxPainter.h"
+#include "ui/core/resource/KxEmbeddedFiles.h"
+#include "ui/core/resource/KxImage.h"
 #include "ui/core/resource/KxPixmap.h"
+#include "ui/core/resource/KxResourceLib.h"
+
+#include "testing/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -24,6 +33,55 @@ TEST_F(KxPushButtonTest, ADefaultButtonHasTheSizeOfItsNormalImage) {
             rectText({0, 0, double(normal.width()), double(normal.height())}));
   EXPECT_EQ(button.name(), KxString(L"pushButton"));
   EXPECT_EQ(button.background()->margins().left, 3);
+}
+
+// A window's buttons carry an image for every state, set over the defaults a button starts
+// with, and its first frame shows only the normal ones: an image is decoded when it first shows,
+// and one replaced before that never is.
+TEST_F(KxPushButtonTest, StateImagesAreDecodedWhenTheyFirstShow) {
+  // Copies of the skin's images under names of this test, so that no other pixmap holds them.
+  const wchar_t* skin[] = {L"kxgui:btn_4word_normal.png", L"kxgui:button_normal.png",
+                           L"kxgui:button_pressdown.png"};
+  static std::string bytes[3];
+  std::wstring names[3];
+  const wchar_t* namePointers[3];
+  const unsigned char* data[3];
+  int sizes[3];
+  for (int i = 0; i < 3; ++i) {
+    KxPixmap(KxUrl(skin[i]));  // the skin is registered with the first
+    const KxByteArray png = KxResourceLib::instance()->load(KxUrl(skin[i]));
+    bytes[i].assign(png.constData(), png.size());
+    names[i] = L"test/" + zelotest::uniqueName(L"state") + L".png";
+    namePointers[i] = names[i].c_str();
+    data[i] = reinterpret_cast<const unsigned char*>(bytes[i].data());
+    sizes[i] = int(bytes[i].size());
+  }
+  registerEmbedded(3, namePointers, data, sizes);
+  auto pixmap = [&](int i) { return KxPixmap(KxString((L"dll:///" + names[i]).c_str())); };
+  const KxPixmap replaced = pixmap(0), normal = pixmap(1), pressed = pixmap(2);
+
+  WidgetWorld world;
+  auto* button = world.add(new KxPushButton, 10, 10);
+  button->setStateImageAndSize(replaced);
+  button->setStateImageAndSize(normal);
+  button->setStateImage(2, pressed);
+  KxCanvas canvas;
+  canvas.resize(200, 100);
+  ASSERT_TRUE(canvas.begin());
+  auto paint = [&] {
+    KxPainter painter(&canvas);
+    world.scene.drawItems(&painter, nullptr, {0, 0, 200, 100});
+  };
+  paint();
+  EXPECT_FALSE(replaced.image()->isDecoded());
+  EXPECT_TRUE(normal.image()->isDecoded());
+  EXPECT_FALSE(pressed.image()->isDecoded());
+  world.move(15, 15);
+  world.press(15, 15);
+  paint();
+  EXPECT_TRUE(pressed.image()->isDecoded());
+  world.release(15, 15);
+  canvas.end();
 }
 
 TEST_F(KxPushButtonTest, TheTextSitsLeftAndCentredAndShiftsByOneWhilePressed) {
