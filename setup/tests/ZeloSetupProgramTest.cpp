@@ -229,8 +229,16 @@ TEST_F(ZeloSetupProgram, InteractiveRunShowsTheCheckWindowAndItsCloseButtonEndsI
   EXPECT_EQ(r.bottom - r.top, 186);
   EXPECT_NEAR((r.left + r.right) / 2, (work.left + work.right) / 2, 1);
   EXPECT_NEAR((r.top + r.bottom) / 2, (work.top + work.bottom) / 2, 1);
-  // The close button: 28 x 20 at the top right, inside the 5-pixel shadow.
-  wizardui::clickAt(r.left + 339 + 14, r.top + 7 + 10);
+  // The close button: 28 x 20 at the top right, inside the 5-pixel shadow. A layered window
+  // takes clicks only where it is drawn, so the click waits for the window's first frame.
+  const int x = r.left + 339 + 14, y = r.top + 7 + 10;
+  HDC screen = GetDC(nullptr);
+  EXPECT_TRUE(waitFor([&] {
+    const COLORREF pixel = GetPixel(screen, x, y);
+    return pixel != CLR_INVALID && pixel != RGB(0, 0, 0);
+  }));
+  ReleaseDC(nullptr, screen);
+  wizardui::clickAt(x, y);
   EXPECT_EQ(setup.waitExit(20000), 0);
   EXPECT_TRUE(tail.contains(L"Check result is CR_SetupExist"));
   EXPECT_FALSE(tail.contains(L"Check result is CR_Success, and then prepare to decompress."));
