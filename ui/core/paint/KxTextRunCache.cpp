@@ -81,6 +81,7 @@ const KxTextRunCache::Run* KxTextRunCache::run(const wchar_t* text, int count,
     runs_.pop_back();
   }
   ++drawn_;
+  unitsDrawn_ += count;
   if (!drawRun(&fresh, font, format)) return nullptr;
   runs_.insert(runs_.begin(), std::move(fresh));
   return &runs_.front();

@@ -45,10 +45,12 @@ class KxTextRunCache {
                  float width, float height, float offsetX, float offsetY, Gdiplus::GpFont* font,
                  Gdiplus::GpStringFormat* format);
 
-  // How many runs GDI+ drew since start (for tests).
+  // How many runs, and how many units in them, GDI+ drew since start (for tests).
   int runsDrawn() const { return drawn_; }
+  int unitsDrawn() const { return unitsDrawn_; }
 
  private:
   std::vector<Run> runs_;  // most recently used first
   int drawn_ = 0;
+  int unitsDrawn_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "ui/widgets/text/KxGraphicsEditText.h"
 #include "ui/widgets/text/KxTextDocument.h"
 #include "ui/widgets/text/KxTextLayoutEngine.h"
+#include "ui/widgets/text/KxTextPieces.h"
 #include "ui/widgets/text/KxVisibleUnits.h"
 
 #include "ui/core/paint/KxCanvas.h"
@@ -97,7 +98,7 @@ TEST_F(KxGraphicsEditTextTest, TypingAtTheEndOfALongLineDrawsOnlyItsLastPieceAne
     EXPECT_EQ(cache.runsDrawn(), drawn) << "the same text again is all kept";
     EXPECT_TRUE(ours == pixels(item, true));
   }
-  const int drawn = cache.runsDrawn();
+  const int drawn = cache.runsDrawn(), units = cache.unitsDrawn();
   const wchar_t typed = L'e';
   item.document()->appendText(KxString(&typed, 1));
   std::vector<KxTextFragment> fragments;
@@ -105,4 +106,5 @@ TEST_F(KxGraphicsEditTextTest, TypingAtTheEndOfALongLineDrawsOnlyItsLastPieceAne
   item.setTextOriginX(kWidth - fragments[0].rect.width);
   pixels(item, false);
   EXPECT_EQ(cache.runsDrawn(), drawn + 1) << "only the last piece's text is new";
+  EXPECT_LE(cache.unitsDrawn() - units, kxTextPieceUnits + 1);
 }
