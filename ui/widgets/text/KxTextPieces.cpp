@@ -26,12 +26,12 @@ std::vector<KxTextPiece> kxTextPieces(const KxTextFragment& fragment, const KxRe
   };
   // Where grid line g cuts the run, kept off the middle of a surrogate pair.
   auto cut = [&](int g) {
-    const int at = g * kxTextPieceUnits;
-    if (at <= 0) return 0;
-    if (at >= length) return length;
-    const bool inPair = KxTextUnits::isLowSurrogate(fragment.text.at(at)) &&
-                        KxTextUnits::isHighSurrogate(fragment.text.at(at - 1));
-    return inPair ? at - 1 : at;
+    const int unit = g * kxTextPieceUnits;
+    if (unit <= 0) return 0;
+    if (unit >= length) return length;
+    const bool inPair = KxTextUnits::isLowSurrogate(fragment.text.at(unit)) &&
+                        KxTextUnits::isHighSurrogate(fragment.text.at(unit - 1));
+    return inPair ? unit - 1 : unit;
   };
   int g = from / kxTextPieceUnits;
   int start = cut(g);
