@@ -1,17 +1,21 @@
+#include "ui/widgets/text/KxCharFormat.h"
 #include "ui/widgets/text/KxGraphicsEditText.h"
 #include "ui/widgets/text/KxTextDocument.h"
 #include "ui/widgets/text/KxTextLayoutEngine.h"
 #include "ui/widgets/text/KxTextPieces.h"
+#include "ui/widgets/text/KxTextUnits.h"
 #include "ui/widgets/text/KxVisibleUnits.h"
 
 #include "ui/core/paint/KxCanvas.h"
 #include "ui/core/paint/KxPainter.h"
+#include "ui/core/paint/KxTextMeasurer.h"
 #include "ui/core/paint/KxTextRunCache.h"
 #include "ui/core/tests/GdiplusSession.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -107,4 +111,44 @@ TEST_F(KxGraphicsEditTextTest, TypingAtTheEndOfALongLineDrawsOnlyItsLastPieceAne
   pixels(item, false);
   EXPECT_EQ(cache.runsDrawn(), drawn + 1) << "only the last piece's text is new";
   EXPECT_LE(cache.unitsDrawn() - units, kxTextPieceUnits + 1);
+}
+
+// Pieces cover the part they are asked for from the grid line at or before it, one after
+// another, and never cut a surrogate pair, which a grid line may fall inside.
+TEST_F(KxGraphicsEditTextTest, PiecesCoverThePartWithoutCuttingASurrogatePair) {
+  KxCharFormat format;
+  std::wstring text = L"C:\\Program\xD840\xDC0B";  // a pair at units 10 and 11
+  while (text.size() < 40) text += L"folder\\";
+  text.insert(15, L"x\xD840\xDC0Bx");  // and one at 16 and 17, across the grid line at 16
+  KxTextFragment fragment;
+  fragment.text = KxString(text.c_str(), int(text.size()));
+  fragment.format = &format;
+  const KxSizeF size = format.measureText(fragment.text);
+  fragment.rect = {0, 0, size.width, size.height};
+  for (auto [from, to] : {std::pair{0, int(text.size())}, {13, 30}, {17, 17}, {16, 20}}) {
+    SCOPED_TRACE(std::to_string(from) + ".." + std::to_string(to));
+    const std::vector<KxTextPiece> pieces = kxTextPieces(fragment, fragment.rect, from, to);
+    if (from == to) {
+      EXPECT_TRUE(pieces.empty());
+      continue;
+    }
+    ASSERT_FALSE(pieces.empty());
+    EXPECT_LE(pieces.front().from, from);
+    EXPECT_EQ(pieces.back().to, to);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      const KxTextPiece& p = pieces[i];
+      EXPECT_LT(p.from, p.to);
+      if (i > 0) {
+        EXPECT_EQ(p.from, pieces[i - 1].to);
+        const KxTextPiece& before = pieces[i - 1];
+        const double advance =
+            format.measureChars(text.c_str() + before.from, before.to - before.from).width -
+            KxTextMeasurer::instance().padding(format.textStyle());
+        EXPECT_NEAR(p.rect.x, before.rect.x + advance, 0.01) << "glyphs side by side";
+      }
+      EXPECT_FALSE(p.from > 0 && KxTextUnits::isLowSurrogate(text[p.from]) &&
+                   KxTextUnits::isHighSurrogate(text[p.from - 1]))
+          << "a piece starts inside a pair at " << p.from;
+    }
+  }
 }
