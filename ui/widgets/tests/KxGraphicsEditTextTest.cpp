@@ -119,13 +119,13 @@ TEST_F(KxGraphicsEditTextTest, PiecesCoverThePartWithoutCuttingASurrogatePair) {
   KxCharFormat format;
   std::wstring text = L"C:\\Program\xD840\xDC0B";  // a pair at units 10 and 11
   while (text.size() < 40) text += L"folder\\";
-  text.insert(15, L"x\xD840\xDC0Bx");  // and one at 16 and 17, across the grid line at 16
+  text.insert(14, L"x\xD840\xDC0Bx");  // and one at 15 and 16, across the grid line at 16
   KxTextFragment fragment;
   fragment.text = KxString(text.c_str(), int(text.size()));
   fragment.format = &format;
   const KxSizeF size = format.measureText(fragment.text);
   fragment.rect = {0, 0, size.width, size.height};
-  for (auto [from, to] : {std::pair{0, int(text.size())}, {13, 30}, {17, 17}, {16, 20}}) {
+  for (auto [from, to] : {std::pair{0, int(text.size())}, {13, 30}, {17, 17}, {16, 20}, {17, 24}}) {
     SCOPED_TRACE(std::to_string(from) + ".." + std::to_string(to));
     const std::vector<KxTextPiece> pieces = kxTextPieces(fragment, fragment.rect, from, to);
     if (from == to) {
