@@ -2,9 +2,9 @@
 
 #include "ui/widgets/controls/KxPushButton.h"
 #include "ui/widgets/layout/KxAnchors.h"
+#include "ui/widgets/widget/KxClicks.h"
 
 #include "ui/core/event/KxItemEventHandler.h"
-#include "ui/core/event/KxMouseEvents.h"
 #include "ui/core/event/KxWinEvents.h"
 #include "ui/core/item/KxGraphicsMarginsPixmapItem.h"
 #include "ui/core/item/KxGraphicsPixmapItem.h"
@@ -48,14 +48,6 @@ T* named(T* item, const wchar_t* name) {
   return item;
 }
 
-// A click on either button closes the window, whatever it shows.
-void closeOnClick(KxPushButton* button, ZeloCheckWindow* window) {
-  static_cast<KxItemEventHandler*>(button->handler())
-      ->listen(KxMouseClickedEvent::staticClassInfo(), [window](KxGraphicsItem*, KxEvent* event) {
-        event->accept();
-        window->close();
-      });
-}
 
 }  // namespace
 
@@ -126,7 +118,7 @@ void ZeloCheckWindow::buildTitleArea() {
   a->setTopMargin(2);
   a->setTop({this, KxAnchorTop});
   a->setRight({this, KxAnchorRight});
-  closeOnClick(close, this);
+  kxOnClick(close, [this] { this->close(); });
 }
 
 void ZeloCheckWindow::buildLowerArea() {
@@ -165,7 +157,8 @@ void ZeloCheckWindow::buildLowerArea() {
   a->setRight({bottom, KxAnchorRight});
   a->setBottomMargin(20);
   a->setBottom({bottom, KxAnchorBottom});
-  closeOnClick(cancelButton_, this);
+  // Either button closes the window, whatever it shows.
+  kxOnClick(cancelButton_, [this] { close(); });
 }
 
 void ZeloCheckWindow::onMessage(UINT message, WPARAM, LPARAM lParam) {

@@ -9,8 +9,10 @@
 #include "ui/widgets/frame/KxGraphicsFrameItem.h"
 #include "ui/widgets/layout/KxAnchors.h"
 #include "ui/widgets/layout/KxColumnPositioner.h"
+#include "ui/widgets/widget/KxClicks.h"
 
 #include "ui/core/event/KxItemEventHandler.h"
+#include "ui/core/event/KxMouseEvent.h"
 #include "ui/core/event/KxWinEvents.h"
 #include "ui/core/item/KxGraphicsMarginsPixmapItem.h"
 #include "ui/core/item/KxGraphicsPixmapItem.h"
@@ -109,7 +111,7 @@ void ZeloMainWindow::buildTopArea() {
   a->setTopMargin(2);
   a->setTop({background_, KxAnchorTop});
   a->setRight({background_, KxAnchorRight});
-  onClick(closeButton_, [this] { onFinishOrQuit(); });
+  kxOnClick(closeButton_, [this] { onFinishOrQuit(); });
 
   minimumButton_ = named(new KxPushButton(background_), L"minimumButton");
   minimumButton_->setStateImageAndSize(setupImage("setup:min_normal.png"));
@@ -120,7 +122,7 @@ void ZeloMainWindow::buildTopArea() {
   a->setRight({closeButton_, KxAnchorLeft});
   a->setTopMargin(2);
   a->setTop({background_, KxAnchorTop});
-  onClick(minimumButton_, [this] { show(SW_SHOWMINIMIZED); });
+  kxOnClick(minimumButton_, [this] { show(SW_SHOWMINIMIZED); });
 
   progressBar_ = named(new KxProgressBar(topArea_), L"progressBar");
   progressBar_->setInnerMargins(0, 0, 0, 0);
@@ -193,8 +195,8 @@ void ZeloMainWindow::buildButtons() {
   a->setRightMargin(8);
   a->setRight({cancelButton_, KxAnchorLeft});
   a->setVerticalCenter({cancelButton_, KxAnchorVCenter});
-  onClick(nextButton_, [this] { onNextClicked(); });
-  onClick(cancelButton_, [this] { onFinishOrQuit(); });
+  kxOnClick(nextButton_, [this] { onNextClicked(); });
+  kxOnClick(cancelButton_, [this] { onFinishOrQuit(); });
 }
 
 void ZeloMainWindow::buildFinishPage() {

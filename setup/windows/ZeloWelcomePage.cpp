@@ -19,7 +19,9 @@
 #include "ui/widgets/text/KxNumWidthDocValidater.h"
 #include "ui/widgets/text/KxTextDocument.h"
 #include "ui/widgets/text/KxTextEditEvent.h"
+#include "ui/widgets/widget/KxClicks.h"
 
+#include "ui/core/event/KxEventSignalDispatch.h"
 #include "ui/core/event/KxHoverEvents.h"
 #include "ui/core/item/KxGraphicsMarginsPixmapItem.h"
 #include "ui/core/item/KxGraphicsSimpleTextItem.h"
@@ -108,7 +110,7 @@ void ZeloMainWindow::buildPathArea(KxWidgetItem* page) {
   a->setRight({frame, KxAnchorRight});
   a->setVerticalCenter({frame, KxAnchorVCenter});
   showHandOver(browseButton_->signals());
-  onClick(browseButton_, [this] { browseFolder(); });
+  kxOnClick(browseButton_, [this] { browseFolder(); });
 
   a = KxAnchors::anchors(pathEdit_);
   a->setLeftMargin(8);
@@ -162,7 +164,7 @@ void ZeloMainWindow::buildAgreement(KxWidgetItem* page) {
   const KxRectF text = agreementLabel_->textItem()->rect();
   agreementLabel_->setSize(text.width, text.height);
   showHandOver(agreementLabel_->signals());
-  onClick(agreementLabel_, [this] { licenceArea_->setVisible(!licenceArea_->isVisible()); });
+  kxOnClick(agreementLabel_, [this] { licenceArea_->setVisible(!licenceArea_->isVisible()); });
   KxAnchors* a = KxAnchors::anchors(agreementLabel_);
   a->setRightMargin(36);
   a->setRight({page, KxAnchorRight});

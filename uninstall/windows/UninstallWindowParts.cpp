@@ -6,7 +6,6 @@
 #include "ui/widgets/window/KxFrameWindow.h"
 
 #include "ui/core/event/KxItemEventHandler.h"
-#include "ui/core/event/KxMouseEvents.h"
 #include "ui/core/event/KxWinEvents.h"
 #include "ui/core/item/KxGraphicsPixmapItem.h"
 #include "ui/core/item/KxGraphicsSimpleTextItem.h"
@@ -77,15 +76,6 @@ KxPushButton* closeButton(KxGraphicsItem* parent) {
   a->setTop({parent, KxAnchorTop});
   a->setRight({parent, KxAnchorRight});
   return close;
-}
-
-void onClick(KxPushButton* button, std::function<void()> action) {
-  static_cast<KxItemEventHandler*>(button->handler())
-      ->listen(KxMouseClickedEvent::staticClassInfo(),
-               [action = std::move(action)](KxGraphicsItem*, KxEvent* event) {
-                 event->accept();
-                 action();
-               });
 }
 
 void keepSize(KxFrameWindow* window, int width, int height) {

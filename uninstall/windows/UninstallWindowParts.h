@@ -2,14 +2,12 @@
 
 #include "base/KxString.h"
 
-#include <functional>
-
 class KxFrameWindow;
 class KxGraphicsItem;
 class KxGraphicsPixmapItem;
 class KxPushButton;
 
-// What both uninstaller windows are made of: the skin, the skinned buttons and their clicks.
+// What both uninstaller windows are made of: the skin and the skinned buttons.
 namespace uninstallparts {
 
 // Both windows' title, text size and answer.
@@ -34,9 +32,6 @@ KxPushButton* textButton(KxGraphicsItem* parent, const wchar_t* name, const KxSt
                          const wchar_t* normal, const wchar_t* hover, const wchar_t* pressed);
 // The close button at the top right of parent.
 KxPushButton* closeButton(KxGraphicsItem* parent);
-
-// Calls action on each click of button, keyboard clicks included.
-void onClick(KxPushButton* button, std::function<void()> action);
 
 // Keeps window at width x height whatever resizes it, at its current position.
 void keepSize(KxFrameWindow* window, int width, int height);

@@ -4,6 +4,7 @@
 #include "ui/widgets/controls/KxPushButton.h"
 #include "ui/widgets/frame/KxGraphicsFrameItem.h"
 #include "ui/widgets/layout/KxAnchors.h"
+#include "ui/widgets/widget/KxClicks.h"
 
 #include "ui/core/event/KxItemEventHandler.h"
 #include "ui/core/event/KxMouseEvents.h"
@@ -63,7 +64,7 @@ void ZeloMainWindow::buildItems() {
 
   closeButton_ = uninstallparts::closeButton(background_);
   closeButton_->setEnabled(false);
-  onClick(closeButton_, [this] { close(); });
+  kxOnClick(closeButton_, [this] { close(); });
   setAccelerator(VK_ESCAPE, closeButton_);  // as disabled as the button until the finish
 
   picture_ = picture(background_, L"uninstall:uninstalling.png");
@@ -114,7 +115,7 @@ void ZeloMainWindow::buildSureButton() {
   a->setLeft({background_, KxAnchorLeft});
   a->setBottomMargin(44);
   a->setBottom({background_, KxAnchorBottom});
-  onClick(sureButton_, [this] { close(); });
+  kxOnClick(sureButton_, [this] { close(); });
 }
 
 // NOTE: after the finish neither the creep nor a late progress message may take the bar off

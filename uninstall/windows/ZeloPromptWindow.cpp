@@ -3,6 +3,7 @@
 #include "ui/widgets/controls/KxPushButton.h"
 #include "ui/widgets/frame/KxGraphicsFrameItem.h"
 #include "ui/widgets/layout/KxAnchors.h"
+#include "ui/widgets/widget/KxClicks.h"
 
 #include "ui/core/event/KxItemEventHandler.h"
 #include "ui/core/event/KxWinEvents.h"
@@ -84,14 +85,14 @@ void ZeloPromptWindow::buildFrame() {
   addTitle(this);  // again, above the background
 
   KxPushButton* closer = closeButton(this);
-  onClick(closer, [this] { close(); });
+  kxOnClick(closer, [this] { close(); });
   setAccelerator(VK_ESCAPE, closer);
   KxPushButton* minimum = imageButton(this, L"minimumButton", L"uninstall:min_normal.png",
                                       L"uninstall:min_hover.png", L"uninstall:min_press.png");
   KxAnchors* a = KxAnchors::anchors(minimum);
   a->setRight({closer, KxAnchorLeft});
   a->setTop({this, KxAnchorTop});
-  onClick(minimum, [this] { show(SW_MINIMIZE); });
+  kxOnClick(minimum, [this] { show(SW_MINIMIZE); });
 }
 
 void ZeloPromptWindow::buildPages() {
@@ -114,7 +115,7 @@ void ZeloPromptWindow::buildButtons() {
   a->setRight({this, KxAnchorRight});
   a->setBottomMargin(40);
   a->setBottom({this, KxAnchorBottom});
-  onClick(cancel, [this] { close(); });
+  kxOnClick(cancel, [this] { close(); });
 
   okButton_ = textButton(this, L"okButton", kOkText, L"uninstall:button_normal.png",
                          L"uninstall:button_hover.png", L"uninstall:button_click.png");
@@ -122,7 +123,7 @@ void ZeloPromptWindow::buildButtons() {
   a->setRightMargin(20);
   a->setRight({cancel, KxAnchorLeft});
   a->setVerticalCenter({cancel, KxAnchorVCenter});
-  onClick(okButton_, [this] { onOk(); });
+  kxOnClick(okButton_, [this] { onOk(); });
 
   // The keyboard walks the two in tree order; the question's answer has the focus first.
   cancel->setStateImage(KxGraphicsFrameItem::FocusSlot, KxPixmap(L"uninstall:cancel_hover.png"));
