@@ -4,14 +4,14 @@
 
 #include "base/InstallPath.h"
 #include "base/LogFile.h"
+#include "base/TextConvert.h"
 #include "setup/ISetupControl.h"
 #include "setup/InstallDataFolders.h"
 #include "setup/InstallFolder.h"
 #include "setup/SetupMessages.h"
 #include "setup/windows/SetupPrompt.h"
 
-#include "ui/widgets/animation/KxEasingCurve.h"
-#include "ui/widgets/animation/KxPropertyAnimation.h"
+#include "ui/widgets/animation/KxOpacityFade.h"
 #include "ui/widgets/controls/KxCheckBox.h"
 #include "ui/widgets/controls/KxProgressBar.h"
 #include "ui/widgets/controls/KxPushButton.h"
@@ -42,22 +42,9 @@ constexpr double kCreep = 0.002;        // a tick's step without messages
 constexpr int kPageFadeMs = 500;
 constexpr int kPictureFadeMs = 2000;
 
+// Without an animation to spare, the item shows at once.
 void fadeIn(KxGraphicsItem* item, int ms) {
-  auto* fade = new KxPropertyAnimation;
-  if (!fade) return;  // the pool is exhausted: the item shows at once
-  fade->setTarget(item);
-  fade->setPropertyName("opacity");
-  fade->setStartValue(0.0);
-  fade->setEndValue(1.0);
-  fade->setEasingCurve(KxEasingCurve(KxEasingCurve::Linear));
-  fade->setDuration(ms);
-  fade->start(KxAbstractAnimation::DeleteWhenStopped);
-}
-
-std::wstring trimmed(const std::wstring& text) {
-  const size_t first = text.find_first_not_of(L' ');
-  if (first == std::wstring::npos) return std::wstring();
-  return text.substr(first, text.find_last_not_of(L' ') - first + 1);
+  kxFadeOpacity(item, 0.0, 1.0, ms, KxEasingCurve::Linear);
 }
 
 }  // namespace
@@ -124,7 +111,7 @@ void ZeloMainWindow::onNextClicked() {
 
 // NOTE: the folder checked is the folder installed into: the trimmed text of the field.
 std::wstring ZeloMainWindow::checkedInstallPath() {
-  const std::wstring folder = trimmed(setupPath_);
+  const std::wstring folder = trimBlanks(setupPath_);
   if (!isValidInstallPath(folder) || !installFolderFits(folder, longestItem_)) {
     _showPrompt(InvalidPathPrompt);
     return std::wstring();

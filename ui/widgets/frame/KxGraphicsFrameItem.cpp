@@ -1,7 +1,6 @@
 #include "ui/widgets/frame/KxGraphicsFrameItem.h"
 
-#include "ui/widgets/animation/KxEasingCurve.h"
-#include "ui/widgets/animation/KxPropertyAnimation.h"
+#include "ui/widgets/animation/KxOpacityFade.h"
 #include "ui/widgets/frame/KxFrameScheduler.h"
 #include "ui/widgets/layout/KxAnchors.h"
 
@@ -111,18 +110,10 @@ void KxGraphicsFrameItem::setStateBit(uint8_t bit, int slot, bool on) {
 void KxGraphicsFrameItem::fadeSlot(KxGraphicsMarginsPixmapItem* item, bool in) {
   item->stopAnimations();
   item->setVisible(true);
-  auto* fade = new KxPropertyAnimation;
-  if (!fade) {  // the pool is exhausted: switch without fading
+  // Without an animation to spare, the state switches without fading.
+  if (!kxFadeOpacity(item, in ? 0.0 : 1.0, in ? 1.0 : 0.0, in ? kFadeInMs : kFadeOutMs,
+                     KxEasingCurve::InOutQuad))
     item->setVisible(in);
-    return;
-  }
-  fade->setTarget(item);
-  fade->setPropertyName("opacity");
-  fade->setStartValue(in ? 0.0 : 1.0);
-  fade->setEndValue(in ? 1.0 : 0.0);
-  fade->setEasingCurve(KxEasingCurve(KxEasingCurve::InOutQuad));
-  fade->setDuration(in ? kFadeInMs : kFadeOutMs);
-  fade->start(KxAbstractAnimation::DeleteWhenStopped);
 }
 
 int KxGraphicsFrameItem::currentSlot() const {
