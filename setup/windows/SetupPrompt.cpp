@@ -13,13 +13,6 @@ namespace {
 
 constexpr KxColor kWhite{255, 255, 255, 255};
 
-void skinAnswerButton(KxPushButton* button) {
-  button->setStateImage(0, setupImage("setup:button_normal.png"));
-  button->setStateImage(1, setupImage("setup:button_hover.png"));
-  button->setStateImage(2, setupImage("setup:button_click.png"));
-  button->setStateImage(4, setupImage("setup:button_disable.png"));
-}
-
 }  // namespace
 
 KxMessageBox* makeSetupPrompt(KxGraphicsItem* window) {
@@ -41,9 +34,7 @@ KxMessageBox* makeSetupPrompt(KxGraphicsItem* window) {
   // NOTE: anchors follow their targets, not the item's own size: each button is sized first and
   // anchored afresh.
   KxPushButton* close = box->button(KxMessageBox::CloseButton);
-  close->setStateImageAndSize(setupImage("setup:normal_close.png"));
-  close->setStateImage(1, setupImage("setup:hover_close.png"));
-  close->setStateImage(2, setupImage("setup:press_close.png"));
+  skinCloseButton(close);
   KxGraphicsItem* title = close->parentItem();
   KxAnchors::removeAnchors(close);
   KxAnchors* a = KxAnchors::anchors(close);
@@ -54,8 +45,8 @@ KxMessageBox* makeSetupPrompt(KxGraphicsItem* window) {
   KxPushButton* cancel = box->button(KxMessageBox::CancelButton);
   KxPushButton* ok = box->button(KxMessageBox::OkButton);
   KxGraphicsItem* row = cancel->parentItem();
-  skinAnswerButton(cancel);
-  skinAnswerButton(ok);
+  setTextButtonImages(cancel);
+  setTextButtonImages(ok);
   cancel->setSize(70, 28);
   // The same size as its neighbour: the box gives its buttons no size of their own.
   ok->setSize(70, 28);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/controls/KxPushButton.h"
+
 #include "ui/core/resource/KxPixmap.h"
 #include "ui/core/resource/KxUrl.h"
 
@@ -13,4 +15,27 @@ template <typename T>
 T* named(T* item, const wchar_t* name) {
   item->setName(name);
   return item;
+}
+
+// The skin's close button: its three state images, sized by the normal one.
+inline void skinCloseButton(KxPushButton* button) {
+  button->setStateImageAndSize(setupImage("setup:normal_close.png"));
+  button->setStateImage(1, setupImage("setup:hover_close.png"));
+  button->setStateImage(2, setupImage("setup:press_close.png"));
+}
+
+// The four state images of the skin's text buttons.
+inline void setTextButtonImages(KxPushButton* button) {
+  button->setStateImage(0, setupImage("setup:button_normal.png"));
+  button->setStateImage(1, setupImage("setup:button_hover.png"));
+  button->setStateImage(2, setupImage("setup:button_click.png"));
+  button->setStateImage(4, setupImage("setup:button_disable.png"));
+}
+
+// A text button of the skin, sized by its normal image, the text centred.
+inline void skinTextButton(KxPushButton* button, const wchar_t* text) {
+  setTextButtonImages(button);
+  button->setStateImageAndSize(setupImage("setup:button_normal.png"));
+  button->setText(text);
+  button->centerText();
 }

@@ -18,6 +18,7 @@
 #include "setup/ZeloSetupSkin.h"
 #include "setup/ZeloSetupUI.h"
 #include "setup/windows/SetupPathData.h"
+#include "setup/windows/SetupWindowParts.h"
 #include "setup/windows/ZeloWindowCode.h"
 
 KX_IMPLEMENT_CLASS_RECORD(ZeloCheckWindow, KxFrameWindow, kZeloWindowCode,
@@ -40,13 +41,6 @@ constexpr double kFontSize = 12;
 constexpr KxColor kWhite{255, 255, 255, 255};
 constexpr KxColor kStatusColor{62, 62, 62, 255};
 
-KxPixmap image(const char* url) { return KxPixmap(KxUrl(url)); }
-
-template <typename T>
-T* named(T* item, const wchar_t* name) {
-  item->setName(name);
-  return item;
-}
 
 
 }  // namespace
@@ -76,7 +70,7 @@ ZeloCheckWindow::ZeloCheckWindow() {
 
 void ZeloCheckWindow::buildBackground() {
   auto* background = named(new KxGraphicsMarginsPixmapItem(this), L"background");
-  background->setPixmap(image("setup:prompt_bk.png"));
+  background->setPixmap(setupImage("setup:prompt_bk.png"));
   background->setMargins({1, 33, 1, 0});
   // The centre is the window's body: without it the body would be cut out of the window.
   background->setDrawCentre(true);
@@ -93,7 +87,7 @@ void ZeloCheckWindow::buildTitleArea() {
   topPart_->setHeight(34);
 
   auto* logo = named(new KxGraphicsPixmapItem(topPart_), L"zeloLogo");
-  logo->setPixmap(image("setup:app_logo.png"));
+  logo->setPixmap(setupImage("setup:app_logo.png"));
   a = KxAnchors::anchors(logo);
   a->setLeftMargin(15);
   a->setLeft({topPart_, KxAnchorLeft});
@@ -111,9 +105,7 @@ void ZeloCheckWindow::buildTitleArea() {
   a->setVerticalCenter({logo, KxAnchorVCenter});
 
   auto* close = named(new KxPushButton(this), L"closeButton");
-  close->setStateImageAndSize(image("setup:normal_close.png"));
-  close->setStateImage(1, image("setup:hover_close.png"));
-  close->setStateImage(2, image("setup:press_close.png"));
+  skinCloseButton(close);
   a = KxAnchors::anchors(close);
   a->setTopMargin(2);
   a->setTop({this, KxAnchorTop});
@@ -128,7 +120,7 @@ void ZeloCheckWindow::buildLowerArea() {
   bottom->setSize(kWidth, 152);
 
   auto* check = named(new KxGraphicsPixmapItem(bottom), L"checkImage");
-  check->setPixmap(image("setup:checking.png"));
+  check->setPixmap(setupImage("setup:checking.png"));
   KxAnchors* a = KxAnchors::anchors(check);
   a->setLeftMargin(44);
   a->setLeft({bottom, KxAnchorLeft});
@@ -146,12 +138,7 @@ void ZeloCheckWindow::buildLowerArea() {
   a->setTop({bottom, KxAnchorTop});
 
   cancelButton_ = named(new KxPushButton(bottom), L"cancelButton");
-  cancelButton_->setStateImageAndSize(image("setup:button_normal.png"));
-  cancelButton_->setStateImage(1, image("setup:button_hover.png"));
-  cancelButton_->setStateImage(2, image("setup:button_click.png"));
-  cancelButton_->setStateImage(4, image("setup:button_disable.png"));
-  cancelButton_->setText(kCancel);
-  cancelButton_->centerText();
+  skinTextButton(cancelButton_, kCancel);
   a = KxAnchors::anchors(cancelButton_);
   a->setRightMargin(20);
   a->setRight({bottom, KxAnchorRight});

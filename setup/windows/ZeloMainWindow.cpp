@@ -50,15 +50,6 @@ void followOnBar(KxGraphicsItem* item, KxGraphicsItem* after, KxGraphicsItem* li
   a->setVerticalCenter({line, KxAnchorVCenter});
 }
 
-void skinWizardButton(KxPushButton* button, const wchar_t* text) {
-  button->setStateImageAndSize(setupImage("setup:button_normal.png"));
-  button->setStateImage(1, setupImage("setup:button_hover.png"));
-  button->setStateImage(2, setupImage("setup:button_click.png"));
-  button->setStateImage(4, setupImage("setup:button_disable.png"));
-  button->setText(text);
-  button->centerText();
-}
-
 }  // namespace
 
 ZeloMainWindow::ZeloMainWindow() : freeSpace_(nullptr) {
@@ -104,9 +95,7 @@ void ZeloMainWindow::buildTopArea() {
   a->setTop({topArea_, KxAnchorTop});
 
   closeButton_ = named(new KxPushButton(background_), L"closeButton");
-  closeButton_->setStateImageAndSize(setupImage("setup:normal_close.png"));
-  closeButton_->setStateImage(1, setupImage("setup:hover_close.png"));
-  closeButton_->setStateImage(2, setupImage("setup:press_close.png"));
+  skinCloseButton(closeButton_);
   a = KxAnchors::anchors(closeButton_);
   a->setTopMargin(2);
   a->setTop({background_, KxAnchorTop});
@@ -183,9 +172,9 @@ void ZeloMainWindow::buildPages() {
 // through the window's items in the order they were made: reading order.
 void ZeloMainWindow::buildButtons() {
   nextButton_ = named(new KxPushButton(this), L"nextButton");
-  skinWizardButton(nextButton_, L"安装");
+  skinTextButton(nextButton_, L"安装");
   cancelButton_ = named(new KxPushButton(this), L"cancelButton");
-  skinWizardButton(cancelButton_, L"取消");
+  skinTextButton(cancelButton_, L"取消");
   KxAnchors* a = KxAnchors::anchors(cancelButton_);
   a->setRightMargin(18);
   a->setRight({this, KxAnchorRight});
