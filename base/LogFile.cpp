@@ -4,6 +4,7 @@
 #include "base/WideFormat.h"
 
 #include <atomic>
+#include <cstdint>
 #include <shlobj.h>
 
 namespace {
@@ -53,6 +54,22 @@ bool isPlainSingleFile(HANDLE file, const std::wstring& path) {
   return info.nNumberOfLinks <= 1;
 }
 
+// The mutex of every process writing the log at path: its name comes from the path, compared
+// without case as Windows compares file names.
+HANDLE writersMutex(const std::wstring& path) {
+  std::wstring upper = path;
+  CharUpperBuffW(&upper[0], static_cast<DWORD>(upper.size()));
+  uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (wchar_t unit : upper) {
+    hash ^= static_cast<uint16_t>(unit);
+    hash *= 1099511628211ull;
+  }
+  wchar_t name[64];
+  wsprintfW(name, L"Local\\ZeloLogFile-%08lx%08lx", static_cast<unsigned long>(hash >> 32),
+            static_cast<unsigned long>(hash));
+  return CreateMutexW(nullptr, FALSE, name);
+}
+
 HANDLE openNoFollow(const std::wstring& path, DWORD access, DWORD disposition) {
   return CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                      disposition, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
@@ -60,8 +77,10 @@ HANDLE openNoFollow(const std::wstring& path, DWORD access, DWORD disposition) {
 
 }  // namespace
 
-// Opens for appending only: every write lands at the end of the file as one unit, so the two
-// processes of an uninstallation can share the file without overwriting each other's lines.
+// Opens for appending only: every write lands at the end of the file. The two processes of an
+// uninstallation share the file, and an append is one unit on Windows but not under Wine, where
+// two processes' lines overwrite each other: the processes take turns through a mutex named by
+// the file.
 // The size check and the reset go through a short-lived handle with write access. A name that
 // is a link or a second name of another file is refused for the rest of the run.
 bool LogFile::ensureOpen() {
@@ -92,6 +111,7 @@ bool LogFile::ensureOpen() {
     return false;
   }
   handle_ = std::move(appending);
+  writers_.reset(writersMutex(logPath_));
   openedPath_ = logPath_;
   opened_ = true;
   return true;
@@ -110,8 +130,13 @@ void LogFile::writeMessage(const wchar_t* message) {
 
   std::lock_guard<std::mutex> guard(lock_);
   if (!ensureOpen()) return;
+  // A writer that died holding the turn gives it up (abandoned); one that hangs holding it
+  // costs a line's wait, not the line.
+  constexpr DWORD kTurnWaitMs = 2000;
+  const DWORD turn = writers_ ? WaitForSingleObject(writers_.get(), kTurnWaitMs) : WAIT_FAILED;
   DWORD written = 0;
   WriteFile(handle_.get(), line, static_cast<DWORD>(length * sizeof(wchar_t)), &written, nullptr);
+  if (turn == WAIT_OBJECT_0 || turn == WAIT_ABANDONED) ReleaseMutex(writers_.get());
 }
 
 void LogFile::vwrite(const wchar_t* format, va_list args) {

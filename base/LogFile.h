@@ -38,8 +38,10 @@ class LogFile {
  private:
   bool ensureOpen();
 
-  std::mutex lock_;  // guards the lazy open; lines themselves go out in one append each
+  std::mutex lock_;  // guards the lazy open and the threads' lines
   UniqueFile handle_;
+  // Named by the file: the processes sharing the log take turns at the end of it.
+  UniqueHandle writers_;
   std::wstring openedPath_;
   bool opened_ = false;
   bool refused_ = false;  // the file at the log's name is not the log's to write

@@ -181,23 +181,32 @@ TEST_F(LogFileTest, ThreadsNeverInterleaveInsideALine) {
 }
 
 // The two processes of an uninstallation write to one file: no line may be lost or torn.
-TEST_F(LogFileTest, TwoProcessesAppendWithoutOverwritingEachOther) {
+// Under Wine an append is not one unit: processes writing at once overwrote each other's lines
+// (a quarter of them with four writers) until they took turns.
+TEST_F(LogFileTest, ProcessesAppendWithoutOverwritingEachOther) {
   LogFile(folder(), L"shared.log").writeMessage(L"opened");
-  HelperProcess a, b;
-  ASSERT_TRUE(a.start(zelotest::helperProgram(),
-                      L"helper log \"" + logs() + L"\" shared.log 300 first", false));
-  ASSERT_TRUE(b.start(zelotest::helperProgram(),
-                      L"helper log \"" + logs() + L"\" shared.log 300 second", false));
-  // Both must have ended before the file is read, or lines still coming count as lost.
-  ASSERT_EQ(a.waitExit(), 0);
-  ASSERT_EQ(b.waitExit(), 0);
+  const wchar_t* const tags[] = {L"first", L"second", L"third", L"fourth"};
+  constexpr int kLines = 1000;
+  // The writers start together once all of them are up.
+  const std::wstring go = zelotest::uniqueName(L"log-go");
+  UniqueHandle goEvent(CreateEventW(nullptr, TRUE, FALSE, go.c_str()));
+  ASSERT_TRUE(goEvent);
+  HelperProcess writers[4];
+  for (int i = 0; i < 4; ++i)
+    ASSERT_TRUE(writers[i].start(zelotest::helperProgram(),
+                                 L"helper log \"" + logs() + L"\" shared.log " +
+                                     std::to_wstring(kLines) + L" " + tags[i] + L" " + go,
+                                 false));
+  SetEvent(goEvent.get());
+  // All must have ended before the file is read, or lines still coming count as lost.
+  for (HelperProcess& writer : writers) ASSERT_EQ(writer.waitExit(), 0);
   std::wstring content = text(L"shared.log");
   std::set<std::wstring> seen;
-  std::wregex line(L"\\[[^\\]]*\\] (first|second) (\\d+)\r\n");
+  std::wregex line(L"\\[[^\\]]*\\] (first|second|third|fourth) (\\d+)\r\n");
   for (auto it = std::wsregex_iterator(content.begin(), content.end(), line);
        it != std::wsregex_iterator(); ++it)
     seen.insert((*it)[1].str() + L" " + (*it)[2].str());
-  EXPECT_EQ(seen.size(), 600u);
+  EXPECT_EQ(seen.size(), 4u * kLines);
 }
 
 TEST(ProcessLog, WriteLogFormatsTheWindowsWay) {

@@ -7,7 +7,8 @@
 //   quitting-window CLASS READY RELEASE  the same, but quits when it receives WM_APP + 601
 //   keep-desktop                         keeps a hidden window until the session ends (see
 //                                        tools/with-wineserver)
-//   log FOLDER NAME COUNT TAG            writes COUNT lines "TAG n" through a LogFile
+//   log FOLDER NAME COUNT TAG [GO]       writes COUNT lines "TAG n" through a LogFile, once the
+//                                        event GO is set when it is named
 //   sleep MS                             waits, then exits 0
 //   exit CODE                            exits with CODE at once
 //   set-clipboard TEXT                   puts TEXT on the clipboard as unicode text, then exits
@@ -115,7 +116,8 @@ int wmain(int argc, wchar_t** argv) {
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
     return 0;
   }
-  if (mode == L"log" && argc == 6) {
+  if (mode == L"log" && (argc == 6 || argc == 7)) {
+    if (argc == 7) waitRelease(argv[6]);
     LogFile log(argv[2], argv[3]);
     int count = _wtoi(argv[4]);
     for (int i = 0; i < count; ++i) writeLog(L"%s %d", argv[5], i);
