@@ -2,6 +2,8 @@
 
 #include "ui/core/object/KxSingleton.h"
 
+#include "base/TextConvert.h"
+
 #include <windows.h>
 
 #include <atomic>
@@ -48,15 +50,9 @@ KxString widenedText(HANDLE handle) {
   LockedBlock locked(handle);
   if (!locked.data) return KxString();
   const auto* bytes = static_cast<const char*>(locked.data);
-  const int length = static_cast<int>(strnlen(bytes, locked.size));
-  if (length == 0) return KxString();
-  const int units = MultiByteToWideChar(CP_ACP, 0, bytes, length, nullptr, 0);
-  if (units <= 0) return KxString();
-  KxString text;
-  text.resize(units);
-  wchar_t* out = text.data();
-  if (!out || MultiByteToWideChar(CP_ACP, 0, bytes, length, out, units) != units) return KxString();
-  return text;
+  const std::wstring wide =
+      multiByteToWide(bytes, static_cast<int>(strnlen(bytes, locked.size)), CP_ACP);
+  return KxString(wide.c_str(), static_cast<int>(wide.size()));
 }
 
 LRESULT CALLBACK clipboardWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
