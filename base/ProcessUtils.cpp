@@ -34,13 +34,15 @@ void runProcess(const std::wstring& program, const wchar_t* argument, const wcha
   if (wait) WaitForSingleObject(process.get(), INFINITE);
 }
 
-bool runExeFile(const std::wstring& program, const std::wstring& commandLine, bool wait) {
+bool runExeFile(const std::wstring& program, const std::wstring& commandLine, bool wait,
+                HANDLE inherited) {
   std::vector<wchar_t> buffer = commandBuffer(commandLine, kRunExeChars);
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info = {};
-  if (!CreateProcessW(program.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                      &startup, &info)) {
+  // Only handles marked inheritable pass; this process marks none but the one given.
+  if (!CreateProcessW(program.c_str(), buffer.data(), nullptr, nullptr, inherited ? TRUE : FALSE,
+                      0, nullptr, nullptr, &startup, &info)) {
     writeLog(L"runExeFile, CreateProcess return false, last error is %d.",
              static_cast<int>(GetLastError()));
     return false;

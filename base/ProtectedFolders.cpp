@@ -125,3 +125,56 @@ bool isOrHoldsProtectedFolder(const std::wstring& folder) {
   if (plain.empty()) return false;
   return enclosesAny(plain, folderIdentity(plain), protectedFolders());
 }
+
+std::vector<std::wstring> systemTreeFolders() {
+  std::vector<std::wstring> folders;
+  for (int csidl : {CSIDL_WINDOWS, CSIDL_PROGRAM_FILES_COMMON, CSIDL_PROGRAM_FILES_COMMONX86})
+    folders.push_back(specialFolderPath(csidl));
+  const std::wstring programData = specialFolderPath(CSIDL_COMMON_APPDATA);
+  if (!programData.empty()) folders.push_back(programData + L"\\Microsoft");
+  wchar_t buffer[MAX_PATH] = {};
+  if (GetWindowsDirectoryW(buffer, MAX_PATH)) folders.push_back(buffer);
+  for (const wchar_t* name : {L"SystemRoot", L"windir", L"CommonProgramFiles",
+                              L"CommonProgramW6432", L"CommonProgramFiles(x86)", L"ProgramData"}) {
+    const DWORD length = GetEnvironmentVariableW(name, buffer, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) continue;
+    std::wstring folder = systemFullPath(buffer);
+    if (std::wstring(name) == L"ProgramData" && !folder.empty()) folder += L"\\Microsoft";
+    folders.push_back(folder);
+  }
+  std::vector<std::wstring> named;
+  for (std::wstring& folder : folders) {
+    folder = withoutTrailingBackslashes(folder);
+    if (!folder.empty()) named.push_back(folder);
+  }
+  return named;
+}
+
+bool liesInSystemTree(const std::wstring& folder) {
+  const std::wstring plain = withoutTrailingBackslashes(folder);
+  if (plain.empty()) return false;
+  const std::vector<std::wstring> trees = systemTreeFolders();
+  const std::vector<std::wstring> chain = selfAndAncestors(plain);
+  for (const std::wstring& tree : trees)
+    for (const std::wstring& ancestor : chain)
+      if (equalNoCase(withoutTrailingBackslashes(ancestor), tree)) return true;
+  // Another spelling: an existing folder on the way that is a system tree's folder.
+  std::vector<FolderIdentity> treeIdentities;
+  for (const std::wstring& tree : trees) {
+    const FolderIdentity identity = folderIdentity(tree);
+    if (identity.known) treeIdentities.push_back(identity);
+  }
+  for (const std::wstring& ancestor : chain) {
+    const FolderIdentity identity = folderIdentity(ancestor);
+    if (!identity.known) continue;
+    for (const FolderIdentity& tree : treeIdentities)
+      if (identity == tree) return true;
+  }
+  return false;
+}
+
+std::wstring installFolderHarm(const std::wstring& folder) {
+  if (isOrHoldsProtectedFolder(folder)) return L"it is or holds a folder of the system or the user";
+  if (liesInSystemTree(folder)) return L"it lies in a folder of the system";
+  return std::wstring();
+}

@@ -22,3 +22,17 @@ bool enclosesAny(const std::wstring& folder, const FolderIdentity& identity,
 // True when folder is a protected folder or holds one. A folder that does not exist is judged
 // by its spelling alone.
 bool isOrHoldsProtectedFolder(const std::wstring& folder);
+
+// The folders whose whole tree belongs to the system: the Windows folder, the Common Files
+// folders and ProgramData\Microsoft, each without a trailing backslash.
+std::vector<std::wstring> systemTreeFolders();
+
+// True when folder is one of systemTreeFolders or lies anywhere inside one, as written
+// (ignoring case) or reached through another spelling of an existing folder on its way.
+bool liesInSystemTree(const std::wstring& folder);
+
+// Why folder may not be an install folder, since removing the installation there would take
+// the system's or the user's files with it; empty when it may be. Refused: a folder that is or
+// holds a protected folder, and any folder in a system tree. Folders inside Program Files or
+// Documents are fine.
+std::wstring installFolderHarm(const std::wstring& folder);

@@ -2,7 +2,9 @@
 
 #include "base/FileUtils.h"
 #include "base/FolderChain.h"
+#include "base/InstallRecord.h"
 #include "base/LogFile.h"
+#include "base/ProductInstallation.h"
 #include "setup/InstallDataFolders.h"
 
 #include <windows.h>
@@ -40,10 +42,19 @@ void removeVersionFolder(const std::wstring& folder, const std::wstring& install
   removeTreeEntry(folder, attributes);  // a link goes as a link, never its target's contents
 }
 
+// Only a version folder that an installation created goes whole: one that was there before may
+// hold the user's files.
 void removeEarlierVersionFolders(const std::wstring& installDir) {
   writeLog(L"ZeloSetupCore::cleanUpFile, clean single directory old files.");
-  for (const std::wstring& folder : launcherVersionFolders(installDir))
-    removeVersionFolder(folder, installDir);
+  InstallRecord owned;
+  if (!readInstallRecord(installDir, &owned)) holdsProductMarks(installDir, &owned);
+  for (const std::wstring& folder : launcherVersionFolders(installDir)) {
+    const std::wstring name = folder.substr(folder.find_last_of(L'\\') + 1);
+    if (owned.hasFolder(name))
+      removeVersionFolder(folder, installDir);
+    else
+      writeLog(L"ZeloSetupCore::cleanUpFile, keep %s, no installation created it.", folder.c_str());
+  }
   writeLog(L"ZeloSetupCore::cleanUpFile, clean old directories before install.");
 }
 

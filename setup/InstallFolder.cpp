@@ -1,6 +1,8 @@
 #include "setup/InstallFolder.h"
 
+#include "base/InstallPath.h"
 #include "base/LogFile.h"
+#include "base/ProductInstallation.h"
 #include "base/ProtectedFolders.h"
 #include "base/SpecialFolders.h"
 #include "base/TextConvert.h"
@@ -62,11 +64,19 @@ std::wstring previousInstallDir() {
     return std::wstring();
   std::wstring dir = value;
   if (dir.size() < 4) return std::wstring();
-  // A stale or planted value may name a folder of the system or the user: installing there
-  // would mix the product into it, and no uninstaller would ever take it out again.
-  if (isOrHoldsProtectedFolder(cleanedFolder(dir))) {
-    writeLog(L"ZeloSetupControl::initSetupPath, previous folder %s is a folder of the system or "
-             L"the user, not used.",
+  // A stale or planted value may name a folder of the system, the user or another program:
+  // installing there would mix the product into it.
+  const std::wstring folder = normalizeInstallDir(dir);
+  const std::wstring harm = isValidInstallPath(dir) ? installFolderHarm(folder)
+                                                    : std::wstring(L"it is no valid folder");
+  if (!harm.empty()) {
+    writeLog(L"ZeloSetupControl::initSetupPath, previous folder %s not used: %s.", dir.c_str(),
+             harm.c_str());
+    return std::wstring();
+  }
+  if (!isProductInstallation(folder)) {
+    writeLog(L"ZeloSetupControl::initSetupPath, previous folder %s not used: it holds no "
+             L"installation of the product.",
              dir.c_str());
     return std::wstring();
   }
@@ -78,4 +88,10 @@ std::wstring defaultInstallDir() {
   if (programFiles.empty()) return std::wstring();
   if (programFiles.back() != L'\\') programFiles += L'\\';
   return programFiles + product::kMaker + L"\\" + product::kName;
+}
+
+std::wstring installFolderRefusal(const std::wstring& folder, size_t longestItemChars) {
+  if (!isValidInstallPath(folder)) return L"it is not a valid folder";
+  if (!installFolderFits(folder, longestItemChars)) return L"it is too long for the installation";
+  return installFolderHarm(normalizeInstallDir(folder));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/InstallerLock.h"
+
 // The installer's fixed names, compiled in.
 namespace product {
 
@@ -40,7 +42,7 @@ constexpr wchar_t kMainFrameClass[] =
     L"TARSEL SPEAK MAIN FRAME | 4D1BB563-E5FC-4771-AD17-6442A4147044";
 constexpr unsigned kQuitRequest = 0x8000 + 601;  // WM_APP + 601
 
-// Only one installer runs at a time.
-constexpr wchar_t kSetupMutex[] = L"{0980E678-72D2-484b-B983-D4E17598D5B7}";
+// Only one installer runs at a time, and none while an uninstaller removes an installation.
+constexpr const wchar_t* kSetupMutex = InstallerLock::kMutexName;
 
 }  // namespace product

@@ -2,17 +2,11 @@
 
 #include "base/LogFile.h"
 #include "setup/ISetupNotify.h"
-#include "setup/ProductNames.h"
 
 SetupChecker::~SetupChecker() { stop(); }
 
-bool SetupChecker::_isSetupExist() {
-  if (mutex_) return false;  // this process already holds it (a recheck)
-  UniqueHandle mutex(CreateMutexW(nullptr, FALSE, product::kSetupMutex));
-  if (mutex && GetLastError() == ERROR_ALREADY_EXISTS) return true;  // closed on return
-  mutex_ = std::move(mutex);  // a failed creation counts as success
-  return false;
-}
+// An uninstaller holds the same lock while it removes an installation.
+bool SetupChecker::_isSetupExist() { return !lock_.acquire(); }
 
 void SetupChecker::run() {
   if (_isSetupExist()) {

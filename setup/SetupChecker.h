@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/WinHandles.h"
+#include "base/InstallerLock.h"
 #include "base/WorkerThread.h"
 
 class ISetupNotify;
@@ -21,5 +21,5 @@ class SetupChecker : public WorkerThread {
   bool _isSetupExist();
 
   ISetupNotify* notify_ = nullptr;
-  UniqueHandle mutex_;  // held for the rest of the process once created
+  InstallerLock lock_;  // held for the rest of the process once taken
 };

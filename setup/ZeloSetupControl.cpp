@@ -113,14 +113,11 @@ void ZeloSetupControl::onCheckResult(CheckResult result) {
 }
 
 void ZeloSetupControl::continueSilently() {
-  if (!isValidInstallPath(setupPath_)) {
-    writeLog(L"ZeloSetupControl::onCheckResult, invalid setup path %s", setupPath_.c_str());
-    quitApplication(-3);
-    return;
-  }
-  if (!installFolderFits(setupPath_, core_->decompressor().longestInstallItem())) {
-    writeLog(L"ZeloSetupControl::onCheckResult, setup path %s is too long for the installation",
-             setupPath_.c_str());
+  const std::wstring refusal =
+      installFolderRefusal(setupPath_, core_->decompressor().longestInstallItem());
+  if (!refusal.empty()) {
+    writeLog(L"ZeloSetupControl::onCheckResult, invalid setup path %s, %s.", setupPath_.c_str(),
+             refusal.c_str());
     quitApplication(-3);
     return;
   }

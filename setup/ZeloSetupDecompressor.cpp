@@ -1,6 +1,8 @@
 #include "setup/ZeloSetupDecompressor.h"
 
+#include "base/InstallRecord.h"
 #include "base/LogFile.h"
+#include "base/ProductInstallation.h"
 #include "setup/ISetupNotify.h"
 #include "setup/InstallDataFolders.h"
 #include "setup/extract/ArchiveResource.h"
@@ -15,6 +17,19 @@
 namespace {
 
 constexpr DWORD kUserPollMs = 10;
+
+bool folderExists(const std::wstring& folder) {
+  return GetFileAttributesW(folder.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// What installations already own in the folder: their record, or the marks of one made before
+// installations kept records. Otherwise a folder not there yet is this installation's own.
+InstallRecord startingRecord(const std::wstring& folder) {
+  InstallRecord record;
+  if (readInstallRecord(folder, &record) || holdsProductMarks(folder, &record)) return record;
+  record.setCreatedFolder(!folderExists(folder));
+  return record;
+}
 
 }  // namespace
 
@@ -91,6 +106,7 @@ bool ZeloSetupDecompressor::_decompress(bool cancellable) {
     writeLog(L"ZeloSetupDecompressor::_decompress, _load7zDataFromResource fail.");
     return false;
   }
+  InstallRecord record = startingRecord(targetDir_);
   if (cleanUp_) cleanUp_(targetDir_);
   ISetupNotify* notify = notify_;
   CDiskOutputer outputer(
@@ -99,7 +115,27 @@ bool ZeloSetupDecompressor::_decompress(bool cancellable) {
         if (notify) notify->onProgress(index, count);
       },
       dataRoot());
+  outputer.setRecord(&record);
   int result = extractArchive(archive.data(), archive.size(), outputer, cancellable ? this : nullptr);
   if (result != 0) writeLog(L"ZeloSetupDecompressor::_decompress, extract return %d.", result);
-  return result == 0;
+  // Also after a failure: what was written is the installation's, and its uninstaller needs to
+  // know it.
+  return _keepRecord(record) && result == 0;
+}
+
+// Without its record the installation could not be removed again: failing to keep it fails the
+// installation.
+bool ZeloSetupDecompressor::_keepRecord(InstallRecord& record) {
+  if (!folderExists(targetDir_)) return true;
+  record.keepExisting(targetDir_);
+  if (!writeInstallRecord(targetDir_, record)) {
+    writeLog(L"ZeloSetupDecompressor::_decompress, install record cannot be written to %s, last "
+             L"error is %d.",
+             targetDir_.c_str(), static_cast<int>(GetLastError()));
+    return false;
+  }
+  writeLog(L"ZeloSetupDecompressor::_decompress, install record of %d files and %d folders "
+           L"written.",
+           static_cast<int>(record.files().size()), static_cast<int>(record.folders().size()));
+  return true;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 class ISetupNotify;
+class InstallRecord;
 
 // The extraction worker: writes the archive that the installer carries into the install
 // folder, the per-installation data folder and the temporary folder, and reports through
@@ -51,6 +52,7 @@ class ZeloSetupDecompressor : public WorkerThread, public ICancelQuery {
  private:
   // Loads the archive, clears the earlier installation and writes every item.
   bool _decompress(bool cancellable);
+  bool _keepRecord(InstallRecord& record);
 
   ISetupNotify* notify_ = nullptr;
   std::wstring targetDir_;

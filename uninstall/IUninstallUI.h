@@ -10,6 +10,8 @@ class IUninstallUI {
   virtual ~IUninstallUI() = default;
   virtual void showPromptWindow() = 0;
   virtual void productRunning() = 0;  // MSG_UNINST_RUNNING to the prompt window
+  // MSG_UNINST_RUNNING with wParam kInstallerRunning: an installer or another uninstaller runs.
+  virtual void installerRunning() = 0;
   virtual void closePrompt() = 0;     // MSG_UNINST_CLOSE_PROMPT to the prompt window
   virtual void showMainWindow() = 0;
   virtual void progress(int done, int total) = 0;  // MSG_UNINST_PROGRESS to the main window

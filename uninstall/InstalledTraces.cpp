@@ -8,13 +8,23 @@
 #include "base/ShellLink.h"
 #include "base/SpecialFolders.h"
 #include "base/WinHandles.h"
-#include "uninstall/InstallationMarks.h"
 #include "uninstall/UninstallNames.h"
 
 #include <shlobj.h>
 #include <windows.h>
 
 namespace {
+
+// The folder of the program that a command line starts, quoted or not.
+std::wstring folderOfCommand(const std::wstring& command) {
+  std::wstring program = command;
+  if (!program.empty() && program[0] == L'"') {
+    size_t close = program.find(L'"', 1);
+    program = program.substr(1, close == std::wstring::npos ? close : close - 1);
+  }
+  size_t slash = program.find_last_of(L'\\');
+  return slash == std::wstring::npos ? std::wstring() : program.substr(0, slash);
+}
 
 std::wstring readString(HKEY key, const wchar_t* name) {
   wchar_t value[MAX_PATH * 2] = {};

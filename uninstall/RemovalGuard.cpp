@@ -4,8 +4,8 @@
 #include "base/FolderIdentity.h"
 #include "base/PathText.h"
 #include "base/ProtectedFolders.h"
-#include "uninstall/InstallationMarks.h"
 #include "base/ProcessImages.h"
+#include "base/ProductInstallation.h"
 
 #include <shlobj.h>
 #include <windows.h>
@@ -55,6 +55,7 @@ std::wstring ownerRefusal(const std::wstring& folder, const FolderIdentity& iden
                           const UninstallPaths& paths) {
   if (enclosesAny(folder, identity, protectedFolders()))
     return L"it is or holds a folder of the system or the user";
+  if (liesInSystemTree(folder)) return L"it lies in a folder of the system";
   const std::wstring relocation = withoutTrailingBackslashes(paths.relocationFolder());
   if (enclosesAny(folder, identity, {relocation}) ||
       enclosesAny(relocation, folderIdentity(relocation), {folder}))
@@ -78,8 +79,8 @@ std::wstring removalRefusal(const std::wstring& installPath, const UninstallPath
   refusal = ownerRefusal(folder, identity, paths);
   if (!refusal.empty()) return refusal;
   if (isReparsePoint(attributes)) return L"it is a link";
-  if (!isRecognisedInstallation(folder))
-    return L"no registry entry names it and it holds no marks of the product";
+  if (!isProductInstallation(folder))
+    return L"it holds neither an install record nor all marks of the product";
   return std::wstring();
 }
 

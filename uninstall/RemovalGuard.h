@@ -13,10 +13,11 @@
 // Refused: a path that is not a plain full path (relative, with "." or "..", a colon after the
 // drive letter as stream names have, device and "\\?\" forms, which under Wine also reach the
 // host's files), a drive or share root, the Windows folder, a Program Files root, the user's
-// profile, a special folder of the shell, any folder that holds one of these, the uninstaller's
-// relocation folder with everything in and above it, a folder that holds the running
-// uninstaller, a link, and a folder that is not plainly an installation (no registry entry names
-// it and it does not hold the product's marks). Folders are compared as folders (volume and
+// profile, a special folder of the shell, any folder that holds one of these, any folder in the
+// Windows folder, Common Files or ProgramData\Microsoft, the uninstaller's relocation folder with
+// everything in and above it, a folder that holds the running uninstaller, a link, and a folder
+// that is not plainly an installation (it holds neither a readable install record nor all the
+// product's marks). Folders are compared as folders (volume and
 // file index), not only as written, so another spelling of a refused folder is refused as well.
 std::wstring removalRefusal(const std::wstring& installPath, const UninstallPaths& paths);
 

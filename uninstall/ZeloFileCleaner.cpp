@@ -2,17 +2,22 @@
 
 #include "base/DataFolders.h"
 #include "base/FileUtils.h"
+#include "base/FolderChain.h"
+#include "base/InstallRecord.h"
 #include "base/LogFile.h"
 #include "base/ProcessUtils.h"
 #include "base/WideFormat.h"
 #include "base/WinHandles.h"
 #include "base/ProcessImages.h"
+#include "base/ProductInstallation.h"
 #include "uninstall/ProductInfo.h"
 #include "uninstall/RemovalGuard.h"
 #include "uninstall/UninstallNames.h"
 #include "uninstall/ZeloUninstallListener.h"
 
+#include <algorithm>
 #include <cwchar>
+#include <vector>
 
 namespace {
 
@@ -50,15 +55,78 @@ void ZeloFileCleaner::execute() {
   _endProcessesInFolder();
   // The programs had seconds in which the folder could be swapped for a link to other data.
   if (!_passes(lateRemovalRefusal(path_, checked))) return;
+  const InstallRecord owned = _ownedItems();
   writeLog(L"Begin delete files, directory is %s", path_.c_str());
-  _deleteDirectory(path_);
+  _deleteOwned(owned);
   writeLog(L"End delete files.");
-  if (!RemoveDirectoryW(path_.c_str()))
+  removed_ = _allGone(owned);
+  // The folder goes only when the installation made it and nothing of anyone else is in it.
+  if (owned.createdFolder() && !RemoveDirectoryW(path_.c_str()))
     writeLog(L"RemoveDirectory %s fail, last error is %d", path_.c_str(),
              static_cast<int>(GetLastError()));
-  removed_ = GetFileAttributesW(path_.c_str()) == INVALID_FILE_ATTRIBUTES;
-  if (!removed_) _logWhatStayed(path_.substr(0, path_.size() - 1));
+  if (GetFileAttributesW(path_.c_str()) != INVALID_FILE_ATTRIBUTES)
+    _logWhatStayed(path_.substr(0, path_.size() - 1));
   if (listener_) listener_->onFinished();
+}
+
+// What the installation owns: what its record lists, or for an installation from before records
+// only its marks (the removal guard has seen the one or the other).
+InstallRecord ZeloFileCleaner::_ownedItems() const {
+  InstallRecord owned;
+  std::wstring problem;
+  if (readInstallRecord(path_, &owned, &problem)) return owned;
+  holdsProductMarks(path_, &owned);
+  writeLog(L"ZeloFileCleaner::execute, %s, only the product's marks are removed.",
+           problem.c_str());
+  return owned;
+}
+
+// The recorded files one by one, then the folders the installation created, whole: what the
+// product wrote into them while it ran is the product's. Last the record itself.
+void ZeloFileCleaner::_deleteOwned(const InstallRecord& owned) {
+  const std::wstring folder = path_.substr(0, path_.size() - 1);
+  for (const std::wstring& file : owned.files()) {
+    const std::wstring path = path_ + file;
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
+    if (_reachedThroughLink(folder, path)) continue;
+    _deleteFile(path);
+  }
+  // Shortest first: a folder inside another created one goes with it.
+  std::vector<std::wstring> folders = owned.folders();
+  std::stable_sort(folders.begin(), folders.end(),
+                   [](const std::wstring& a, const std::wstring& b) { return a.size() < b.size(); });
+  for (const std::wstring& created : folders) {
+    const std::wstring path = path_ + created;
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
+    if (_reachedThroughLink(folder, path)) continue;
+    if (isReparsePoint(attributes)) {
+      if (!removeLink(path))
+        writeLog(L"ZeloFileCleaner::_deleteDirectory, link %s left in place.", path.c_str());
+      continue;
+    }
+    _deleteDirectory(path);
+    RemoveDirectoryW(path.c_str());
+  }
+  deleteInstallRecord(path_);
+}
+
+// A link on the way from the install folder would lead the deletion into another folder.
+bool ZeloFileCleaner::_reachedThroughLink(const std::wstring& folder,
+                                          const std::wstring& path) const {
+  const std::wstring parent = path.substr(0, path.find_last_of(L'\\'));
+  const std::wstring refusal = folderChainRefusal(folder, parent);
+  if (refusal.empty()) return false;
+  writeLog(L"ZeloFileCleaner::execute, %s left: %s.", path.c_str(), refusal.c_str());
+  return true;
+}
+
+bool ZeloFileCleaner::_allGone(const InstallRecord& owned) const {
+  for (const std::vector<std::wstring>* list : {&owned.files(), &owned.folders()})
+    for (const std::wstring& item : *list)
+      if (GetFileAttributesW((path_ + item).c_str()) != INVALID_FILE_ATTRIBUTES) return false;
+  return true;
 }
 
 void ZeloFileCleaner::_logWhatStayed(const std::wstring& folder) {
@@ -131,12 +199,16 @@ void ZeloFileCleaner::_deleteDirectory(const std::wstring& folder) {
       }
       return;
     }
-    // A file still there after a reported deletion (one another process holds open) failed.
-    if (DeleteFileW(path.c_str()) && GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES)
-      writeLog(L"delete file %s success", path.c_str());
-    else
-      writeLog(L"delete file %s fail, last error is %d", path.c_str(),
-               static_cast<int>(GetLastError()));
-    _reportProgress(path);
+    _deleteFile(path);
   });
+}
+
+void ZeloFileCleaner::_deleteFile(const std::wstring& path) {
+  // A file still there after a reported deletion (one another process holds open) failed.
+  if (DeleteFileW(path.c_str()) && GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES)
+    writeLog(L"delete file %s success", path.c_str());
+  else
+    writeLog(L"delete file %s fail, last error is %d", path.c_str(),
+             static_cast<int>(GetLastError()));
+  _reportProgress(path);
 }

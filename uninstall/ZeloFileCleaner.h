@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/InstallRecord.h"
 #include "base/WorkerThread.h"
 #include "uninstall/UninstallPaths.h"
 
@@ -10,8 +11,10 @@ class ZeloUninstallListener;
 
 // The removal proper, run by the relocated uninstaller: the product's statistics and
 // registration programs run one last time, whatever still runs from the installation folder is
-// ended, and the folder's tree is deleted. Reports progress and "finished" when it has a
-// listener. A folder that does not plainly hold an installation is left untouched.
+// ended, and what the installation owns is deleted: the files its record lists and the folders
+// it created, then the folder itself when the installation created it and nothing else is left.
+// Reports progress and "finished" when it has a listener. A folder that does not plainly hold an
+// installation is left untouched.
 class ZeloFileCleaner : public WorkerThread {
  public:
   // Every report carries this denominator, whatever the number of files.
@@ -32,8 +35,8 @@ class ZeloFileCleaner : public WorkerThread {
   // onWorker: execute on a new worker thread; otherwise in the calling thread.
   void run(bool onWorker) { start(onWorker); }
   void execute();
-  // True once execute has removed the whole folder; false when it refused the folder or left
-  // anything in it.
+  // True once execute has removed everything the installation owns; false when it refused the
+  // folder or left any of it. What others put into the folder stays and does not count.
   bool removedEverything() const { return removed_; }
 
  protected:
@@ -46,7 +49,12 @@ class ZeloFileCleaner : public WorkerThread {
   void _startSetupmetrics();
   void _startZeloRun();
   void _endProcessesInFolder();
+  InstallRecord _ownedItems() const;
+  void _deleteOwned(const InstallRecord& owned);
+  bool _reachedThroughLink(const std::wstring& folder, const std::wstring& path) const;
+  bool _allGone(const InstallRecord& owned) const;
   void _deleteDirectory(const std::wstring& folder);
+  void _deleteFile(const std::wstring& path);
   void _reportProgress(const std::wstring& itemPath);
   void _logWhatStayed(const std::wstring& folder);
   // True when refusal is empty; otherwise logs it and the removal must stop.

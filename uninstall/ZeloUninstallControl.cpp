@@ -32,14 +32,19 @@ ZeloUninstallControl::RunModel ZeloUninstallControl::chooseModel(const std::wstr
                  PathFileExistsW(value.c_str());
   if (hasPath) *path = value;
   if (hasPath && findOption(tokens, L"-delete")) return kRemove;
-  if (hasPath && findOption(tokens, L"-silencedelete")) return kSilentRemove;
+  // A silent removal never falls back to a window that nobody would answer: it fails instead.
+  if (findOption(tokens, L"-silencedelete")) {
+    if (!hasPath) *path = value;
+    return kSilentRemove;
+  }
   return kPrompt;
 }
 
 void ZeloUninstallControl::uninstall(const std::wstring& commandLine) {
   std::wstring path;
   model_ = chooseModel(commandLine, &path);
-  if (model_ == kRemove || model_ == kSilentRemove) core_->setPath(path);
+  const bool pathExists = !path.empty() && PathFileExistsW(path.c_str());
+  if (model_ == kRemove || (model_ == kSilentRemove && pathExists)) core_->setPath(path);
   writeLog(L"ZeloUninstallControl::uninstall, run model is %d.", static_cast<int>(model_));
   switch (model_) {
     case kPrompt:
@@ -49,6 +54,10 @@ void ZeloUninstallControl::uninstall(const std::wstring& commandLine) {
     case kSilentFirst:
       _initPath();
       core_->setSilent(true);
+      if (!_takeLock(false)) {
+        PostQuitMessage(kRelocationFailedCode);
+        break;
+      }
       // A script reads the exit code: 0 only when the copy has taken over.
       if (core_->prepareUninstall()) {
         PostQuitMessage(0);
@@ -60,12 +69,26 @@ void ZeloUninstallControl::uninstall(const std::wstring& commandLine) {
       break;
     case kRemove:
       ui_->showMainWindow();
+      if (!_takeLock(true)) {
+        ui_->finished();  // removedEverything stays false: the exit code tells it
+        break;
+      }
       core_->fileCleaner().setPath(core_->path());
       core_->fileCleaner().setWhenDone([this] { _finishUnreported(); });
       core_->fileCleaner().run(true);
       break;
     case kSilentRemove:
       core_->setSilent(true);
+      if (!pathExists) {
+        writeLog(L"ZeloUninstallControl::uninstall, -path %s is no folder, exit code is %d.",
+                 path.c_str(), kRemovalIncompleteCode);
+        PostQuitMessage(kRemovalIncompleteCode);
+        break;
+      }
+      if (!_takeLock(true)) {
+        PostQuitMessage(kRemovalIncompleteCode);
+        break;
+      }
       core_->fileCleaner().setPath(core_->path());
       core_->fileCleaner().run(false);
       // A script reads the exit code: 0 only when the installation is gone.
@@ -100,7 +123,20 @@ void ZeloUninstallControl::_initPath() {
   core_->setPath(folder);
 }
 
+// A removal run goes on with the lock its first process passed on; started by hand, it takes
+// the lock itself.
+bool ZeloUninstallControl::_takeLock(bool inherited) {
+  if ((inherited && core_->lock().adoptInherited()) || core_->lock().acquire()) return true;
+  writeLog(L"ZeloUninstallControl::uninstall, an installer or another uninstaller runs, nothing "
+           L"is removed.");
+  return false;
+}
+
 void ZeloUninstallControl::startCheck() {
+  if (!_takeLock(false)) {
+    ui_->installerRunning();
+    return;
+  }
   core_->processChecker().setPath(core_->path());
   core_->processChecker().start(true);
 }

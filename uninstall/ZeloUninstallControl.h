@@ -41,7 +41,8 @@ class ZeloUninstallControl : public ZeloUninstallListener {
   // removal run ends like a silent one when the folder was refused or not wholly removed.
   int exitCode(int loopCode) const;
 
-  // The prompt window's OK: looks for the product on a fresh worker thread.
+  // The prompt window's OK: takes the installer lock, then looks for the product on a fresh
+  // worker thread; while an installer runs, the prompt says so instead.
   void startCheck();
 
   ZeloUninstallCore& core() { return *core_; }
@@ -59,6 +60,9 @@ class ZeloUninstallControl : public ZeloUninstallListener {
   // and so reported nothing.
   void _finishUnreported();
   int _incompleteCode() const;
+  // Takes the installer lock (inherited: as passed on by the first process, if it was); false,
+  // logged, when an installer or another uninstaller holds it.
+  bool _takeLock(bool inherited);
 
   std::unique_ptr<ZeloUninstallCore> core_;
   std::unique_ptr<IUninstallUI> ui_;

@@ -82,6 +82,7 @@ bool ZeloUninstallCore::prepareUninstall() {
         copy.c_str(), static_cast<int>(GetLastError()));
   const std::wstring parameter = relaunchCommandLine();
   writeLog(L"para is %s", parameter.c_str());
-  bool started = runExeFile(copy, parameter, false);
+  bool started = runExeFile(copy, parameter, false, lock_.handleForChild());
+  lock_.childStarted();
   return copied && started;
 }

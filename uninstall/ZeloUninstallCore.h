@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/InstallerLock.h"
 #include "uninstall/UninstallPaths.h"
 
 #include <memory>
@@ -29,7 +30,7 @@ class ZeloUninstallCore {
 
   // Copies the uninstaller into a fresh folder relocationFolder() + "{GUID}\\" (emptying the
   // relocation folder first) and starts the copy, not waiting, with relaunchCommandLine().
-  // Returns whether the copy was made and started.
+  // The copy inherits the installer lock. Returns whether the copy was made and started.
   bool prepareUninstall();
   // dataRoot + "setup\\uninstall\\".
   std::wstring relocationFolder() const;
@@ -40,11 +41,15 @@ class ZeloUninstallCore {
   ZeloFileCleaner& fileCleaner() { return *fileCleaner_; }
   ZeloProcessChecker& processChecker() { return *processChecker_; }
   const UninstallPaths& paths() const { return paths_; }
+  // Held from the check to the finish, so that no installer (and no other uninstaller) changes
+  // the installation meanwhile.
+  InstallerLock& lock() { return lock_; }
 
  private:
   UninstallPaths paths_;
   bool silent_ = false;
   std::wstring path_;
+  InstallerLock lock_;
   std::unique_ptr<ZeloFileCleaner> fileCleaner_;
   std::unique_ptr<ZeloProcessChecker> processChecker_;
 };

@@ -22,8 +22,8 @@ HWND showDeletingOnDestroy(KxFrameWindow* window) {
 
 }  // namespace
 
-bool ZeloUninstallUI::post(HWND window, unsigned message) {
-  return window && PostMessageW(window, message, 0, 0);
+bool ZeloUninstallUI::post(HWND window, unsigned message, WPARAM wParam) {
+  return window && PostMessageW(window, message, wParam, 0);
 }
 
 void ZeloUninstallUI::showPromptWindow() {
@@ -50,6 +50,11 @@ uninstaller::ZeloMainWindow* ZeloUninstallUI::mainWindow() const {
 void ZeloUninstallUI::productRunning() {
   writeLog(L"ZeloUninstallUI::productRunning, post message MSG_UNINST_RUNNING to prompt window.");
   post(promptWindow_, MSG_UNINST_RUNNING);
+}
+
+void ZeloUninstallUI::installerRunning() {
+  writeLog(L"ZeloUninstallUI::installerRunning, post message MSG_UNINST_RUNNING to prompt window.");
+  post(promptWindow_, MSG_UNINST_RUNNING, kInstallerRunning);
 }
 
 void ZeloUninstallUI::closePrompt() {

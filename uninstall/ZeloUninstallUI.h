@@ -19,6 +19,7 @@ class ZeloUninstallUI : public IUninstallUI {
   // and a post to a destroyed window fails without effect.
   void showPromptWindow() override;
   void productRunning() override;
+  void installerRunning() override;
   void closePrompt() override;
   void showMainWindow() override;
   void progress(int done, int total) override;
@@ -35,7 +36,7 @@ class ZeloUninstallUI : public IUninstallUI {
   uninstaller::ZeloMainWindow* mainWindow() const;
 
  private:
-  static bool post(HWND window, unsigned message);
+  static bool post(HWND window, unsigned message, WPARAM wParam = 0);
 
   HWND promptWindow_ = nullptr;
   HWND mainWindow_ = nullptr;

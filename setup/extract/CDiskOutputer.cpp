@@ -124,8 +124,28 @@ bool CDiskOutputer::output(const std::wstring& archiveName, bool isDir, const ui
   std::wstring root = target.root;
   while (!root.empty() && root.back() == L'\\') root.pop_back();
   if (!_clearWayTo(root, target.path)) return false;
+  const bool inInstallFolder = record_ && target.root == baseDir_;
+  if (inInstallFolder) _recordNewFolders(target.path.substr(baseDir_.size()), isDir);
   createParentFolder(target.path);
+  if (inInstallFolder && !isDir) record_->addFile(target.path.substr(baseDir_.size()));
   return _tryToDecompressItem(isDir, data, size, target.path);
+}
+
+// The folders on the way to an item (and a folder item itself) that are not there yet are
+// about to be created by the installation.
+void CDiskOutputer::_recordNewFolders(const std::wstring& relative, bool isDir) {
+  size_t end = 0;
+  for (;;) {
+    end = relative.find(L'\\', end ? end + 1 : 0);
+    if (end == std::wstring::npos && !isDir) return;
+    const std::wstring folder = relative.substr(0, end);
+    if (!existingFolders_.count(folder)) {
+      if (GetFileAttributesW((baseDir_ + folder).c_str()) == INVALID_FILE_ATTRIBUTES)
+        record_->addFolder(folder);
+      existingFolders_.insert(folder);
+    }
+    if (end == std::wstring::npos) return;
+  }
 }
 
 bool CDiskOutputer::_tryToDecompressItem(bool isDir, const uint8_t* data, size_t size,
@@ -140,7 +160,9 @@ bool CDiskOutputer::_tryToDecompressItem(bool isDir, const uint8_t* data, size_t
   for (int attempt = 0; attempt < kOpenAttempts && !opened; ++attempt) {
     opened = OutFile_OpenW(&file, path.c_str()) == 0;
     // A locked file (a running program) can still be renamed; the next attempt creates anew.
-    if (!opened && attempt + 1 < kOpenAttempts) setAsideFile(path);
+    if (!opened && attempt + 1 < kOpenAttempts && setAsideFile(path) && record_ &&
+        path.compare(0, baseDir_.size(), baseDir_) == 0)
+      record_->addFile(path.substr(baseDir_.size()) + L".old");
   }
   if (!opened) {
     writeLog(L"CDiskOutputer::_tryToDecompressItem, strFilePath=%s, nTryCount=%d, bResult=%d",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/InstallRecord.h"
 #include "setup/extract/ItemSink.h"
 
 #include <windows.h>
@@ -29,6 +30,10 @@ class CDiskOutputer : public ItemSink {
 
   const std::wstring& baseDir() const { return baseDir_; }
 
+  // The record that learns every file written below the install folder (a set-aside ".old" one
+  // too) and every folder created there; none: nothing is recorded.
+  void setRecord(InstallRecord* record) { record_ = record; }
+
   // Writes size bytes to the open file and returns how many were written. The disk's own writer
   // unless a test replaces it: a short write cannot be made to happen on demand.
   using FileWriter = std::function<size_t(HANDLE file, const uint8_t* data, size_t size)>;
@@ -38,12 +43,15 @@ class CDiskOutputer : public ItemSink {
   bool _tryToDecompressItem(bool isDir, const uint8_t* data, size_t size, const std::wstring& path);
   bool _clearWayTo(const std::wstring& root, const std::wstring& path);
   const std::wstring& dataDir();
+  void _recordNewFolders(const std::wstring& relative, bool isDir);
 
   std::wstring baseDir_;
   std::wstring dataRoot_;
   std::wstring dataDir_;  // computed (and created) on the first "AppData" item; empty: unusable
   bool dataDirKnown_ = false;
   std::set<std::wstring> plainFolders_;  // folders already seen to be real folders
+  std::set<std::wstring> existingFolders_;  // below the install folder, relative, known to exist
+  InstallRecord* record_ = nullptr;
   Progress progress_;
   FileWriter writer_;
 };

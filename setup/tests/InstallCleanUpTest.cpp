@@ -1,6 +1,7 @@
 #include "setup/InstallCleanUp.h"
 
 #include "base/FileUtils.h"
+#include "base/InstallRecord.h"
 #include "setup/InstallDataFolders.h"
 #include "setup/ZeloSetupCore.h"
 #include "setup/tests/SetupFakes.h"
@@ -80,11 +81,16 @@ class InstallCleanUpTest : public ::testing::Test {
 
 }  // namespace
 
+// The earlier installation created 1.0.0.0; 0.9.0.0 was the user's before it, and stays.
 TEST_F(InstallCleanUpTest, EarlierInstallationIsClearedInOrder) {
   ASSERT_TRUE(zelotest::writeTextFile(
       install_ + L"\\Launcher.xml",
       "<?xml version=\"1.0\"?>\n<LauncherInfo>\n" + versionLine(L"1.0.0.0") +
-          versionLine(L"0.9.0.0") + "</LauncherInfo>\n"));
+          versionLine(L"0.9.0.0") + versionLine(L"0.8.0.0") + "</LauncherInfo>\n"));
+  put(install_ + L"\\0.9.0.0\\mine.txt");
+  InstallRecord record;
+  record.addFolder(L"1.0.0.0");
+  ASSERT_TRUE(writeInstallRecord(install_, record));
   zelotest::LogTail tail;
   cleanUp();
   EXPECT_TRUE(isEmptyFolder(setup_ + L"temp"));
@@ -93,6 +99,7 @@ TEST_F(InstallCleanUpTest, EarlierInstallationIsClearedInOrder) {
   EXPECT_FALSE(pathExists(setup_ + L"ProductInfo.txt"));
   EXPECT_FALSE(pathExists(install_ + L"\\oem.txt"));
   EXPECT_FALSE(pathExists(install_ + L"\\1.0.0.0"));
+  EXPECT_TRUE(pathExists(install_ + L"\\0.9.0.0\\mine.txt"));
   expectOutsideUntouched();
   const std::wstring prefix = L"ZeloSetupCore::cleanUpFile, ";
   const std::vector<std::wstring> expected = {
@@ -102,6 +109,7 @@ TEST_F(InstallCleanUpTest, EarlierInstallationIsClearedInOrder) {
       prefix + L"Delete temp directory " + dir_ + L"\\oem.txt",
       prefix + L"Delete temp directory " + setup_ + L"ProductInfo.txt",
       prefix + L"clean single directory old files.",
+      prefix + L"keep " + dir_ + L"\\0.9.0.0, no installation created it.",
       prefix + L"clean old directories before install.",
   };
   EXPECT_EQ(tail.messages(), expected);
@@ -136,6 +144,9 @@ TEST_F(InstallCleanUpTest, VersionFolderThatIsALinkGoesAsALink) {
     GTEST_SKIP() << "directory links cannot be made here";
   ASSERT_TRUE(zelotest::writeTextFile(install_ + L"\\Launcher.xml",
                                       "<LauncherInfo>" + versionLine(L"linked") + "</LauncherInfo>"));
+  InstallRecord record;
+  record.addFolder(L"linked");
+  ASSERT_TRUE(writeInstallRecord(install_, record));
   cleanUp();
   EXPECT_EQ(pathExists(link), !systemRemovesLinksItself());
   expectOutsideUntouched();

@@ -1,6 +1,8 @@
 #include "setup/InstallFolder.h"
 
+#include "base/InstallRecord.h"
 #include "base/SpecialFolders.h"
+#include "testing/TestSupport.h"
 #include "setup/tests/RegistryFixture.h"
 
 #include <shlobj.h>
@@ -37,11 +39,14 @@ using PreviousInstallDir = InstallerKeyTest;
 
 TEST_F(PreviousInstallDir, MissingKeyGivesNothing) { EXPECT_EQ(previousInstallDir(), L""); }
 
-TEST_F(PreviousInstallDir, ThreeCharactersAreIgnoredAndFourAreTaken) {
+TEST_F(PreviousInstallDir, TakenOnlyWhereAnInstallationIs) {
   setRootDir(L"C:\\");
   EXPECT_EQ(previousInstallDir(), L"");
-  setRootDir(L"D:\\A");
-  EXPECT_EQ(previousInstallDir(), L"D:\\A");
+  zelotest::TempFolder folder(L"previous");
+  setRootDir(folder.path());
+  EXPECT_EQ(previousInstallDir(), L"");  // a folder, but nothing of the product in it
+  ASSERT_TRUE(writeInstallRecord(folder.path(), InstallRecord()));
+  EXPECT_EQ(previousInstallDir(), folder.path());
 }
 
 // A stored value without its terminator must not run into whatever follows in the buffer.
@@ -54,6 +59,6 @@ TEST_F(PreviousInstallDir, FullLengthValueWithoutTerminatorStaysBounded) {
   RegCloseKey(key);
   std::wstring read = previousInstallDir();
   EXPECT_TRUE(read.empty() || read.size() <= 1022u) << read.size();
-  setRootDir(L"D:\\Long\\" + std::wstring(1000, L'y'));
-  EXPECT_EQ(previousInstallDir().size(), 1008u);
+  setRootDir(L"T:\\Long\\" + std::wstring(1000, L'y'));
+  EXPECT_EQ(previousInstallDir(), L"");  // no folder, so no installation
 }

@@ -1,5 +1,6 @@
 #include "setup/ZeloSetupControl.h"
 
+#include "base/InstallRecord.h"
 #include "base/SpecialFolders.h"
 #include "setup/ZeloSetupCore.h"
 #include "setup/tests/InstallTraces.h"
@@ -109,23 +110,30 @@ TEST_F(SetupControlTest, SilentFolderForms) {
 }
 
 TEST_F(SetupControlTest, SilentDefaultComesFromThePreviousInstallation) {
-  setRootDir(L"T:\\previous");
+  zelotest::TempFolder previous(L"previous");
+  ASSERT_TRUE(writeInstallRecord(previous.path(), InstallRecord()));
+  setRootDir(previous.path());
   ZeloSetupControl& control = make(finishWith(true));
   control.startSetup(L"ZeloSetup.exe -silence");
   EXPECT_EQ(takeQuitCode(), 0);
-  EXPECT_EQ(decompressor_->targetDir(), L"T:\\previous\\");
+  EXPECT_EQ(decompressor_->targetDir(), previous.path() + L"\\");
 }
 
-// A stale "RootDir" naming a folder of the system or the user is not an installation folder:
-// the default under Program Files is used instead.
-TEST_F(SetupControlTest, PreviousFolderOfTheSystemOrTheUserIsIgnored) {
+// "RootDir" is the user's to write: naming a folder of the system, of the user or of another
+// program, it is ignored and the default under Program Files is used instead.
+TEST_F(SetupControlTest, PreviousFolderThatHoldsNoInstallationIsIgnored) {
   wchar_t windows[MAX_PATH] = {};
   GetWindowsDirectoryW(windows, MAX_PATH);
   const std::wstring profile = specialFolderPath(CSIDL_PROFILE);
+  zelotest::TempFolder other(L"other");  // another program's folder
+  zelotest::writeTextFile(other / L"Other.exe", "x");
   const std::wstring rows[] = {
       windows, std::wstring(windows) + L"\\", specialFolderPath(CSIDL_PROGRAM_FILES), profile,
       profile.substr(0, profile.find_last_of(L'\\')),  // the folder of all profiles
       specialFolderPath(CSIDL_SYSTEM),
+      std::wstring(windows) + L"\\inf",
+      specialFolderPath(CSIDL_SYSTEM) + L"\\drivers",
+      other.path(),
   };
   for (const std::wstring& stale : rows) {
     setRootDir(stale);
@@ -136,8 +144,44 @@ TEST_F(SetupControlTest, PreviousFolderOfTheSystemOrTheUserIsIgnored) {
     EXPECT_EQ(decompressor_->targetDir(), specialFolderPath(CSIDL_PROGRAM_FILES) +
                                               L"\\tarsel\\OrviZelo\\")
         << stale;
-    EXPECT_TRUE(tail.contains(L"ZeloSetupControl::initSetupPath, previous folder " + stale +
-                              L" is a folder of the system or the user, not used."));
+    const std::wstring refused = L"ZeloSetupControl::initSetupPath, previous folder " + stale +
+                                 L" not used: ";
+    bool logged = false;
+    for (const std::wstring& line : tail.messages()) logged |= line.rfind(refused, 0) == 0;
+    EXPECT_TRUE(logged) << stale;
+  }
+}
+
+// A folder whose removal would take the system's or the user's files with it is refused before
+// anything is written: -3, and the extraction never starts.
+TEST_F(SetupControlTest, SilentRunRefusesFoldersWhoseRemovalWouldHarm) {
+  wchar_t windows[MAX_PATH] = {};
+  GetWindowsDirectoryW(windows, MAX_PATH);
+  const std::wstring rows[] = {
+      std::wstring(windows) + L"\\inf",
+      specialFolderPath(CSIDL_SYSTEM) + L"\\drivers",
+      specialFolderPath(CSIDL_PROGRAM_FILES),
+      specialFolderPath(CSIDL_PROGRAM_FILES_COMMON) + L"\\OrviZelo",
+      specialFolderPath(CSIDL_PROFILE),
+      specialFolderPath(CSIDL_PERSONAL),
+      specialFolderPath(CSIDL_APPDATA),
+      specialFolderPath(CSIDL_COMMON_APPDATA),
+      specialFolderPath(CSIDL_COMMON_APPDATA) + L"\\Microsoft\\OrviZelo",
+  };
+  for (const std::wstring& folder : rows) {
+    bool started = false;
+    make([&](ISetupNotify&, ScriptedDecompressor&) { started = true; })
+        .startSetup(L"ZeloSetup.exe -silence \"" + folder + L"\"");
+    EXPECT_EQ(takeQuitCode(), -3) << folder;
+    EXPECT_FALSE(started) << folder;
+    control_.reset();
+  }
+  // Inside Program Files or Documents is where programs and users keep their own folders.
+  for (const std::wstring& folder : {specialFolderPath(CSIDL_PROGRAM_FILES) + L"\\Apps\\Zelo",
+                                     specialFolderPath(CSIDL_PERSONAL) + L"\\Zelo"}) {
+    make(finishWith(true)).startSetup(L"ZeloSetup.exe -silence \"" + folder + L"\"");
+    EXPECT_EQ(takeQuitCode(), 0) << folder;
+    control_.reset();
   }
 }
 

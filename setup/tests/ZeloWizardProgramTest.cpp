@@ -278,15 +278,22 @@ TEST_F(ZeloWizardProgram, AnotherInstallerHoldingTheMutexKeepsTheWizardAway) {
   EXPECT_EQ(wizardui::findWizard(), nullptr);
 }
 
-// The quit prompt answered both ways: "取消" leaves the wizard working (it goes on to refuse an
-// invalid folder), "确定" ends the installer with nothing installed.
+// The quit prompt answered both ways: "取消" leaves the wizard working (it goes on to refuse a
+// folder of the system, whose removal would take the system's files), "确定" ends the installer
+// with nothing installed.
 TEST_F(ZeloWizardProgram, TheQuitPromptAnsweredBothWays) {
-  const std::wstring invalid = dir_.path() + L"\bad|folder";
-  setRootDir(invalid);
+  wchar_t windows[MAX_PATH] = {};
+  GetWindowsDirectoryW(windows, MAX_PATH);
+  const std::wstring systemFolder = std::wstring(windows) + L"\\inf";
   zelotest::LogTail tail(setupLog());
   HelperProcess setup;
   HWND wizard = startWizard(setup);
   ASSERT_NE(wizard, nullptr);
+  ASSERT_TRUE(zelotest::waitUntil([&] { return GetForegroundWindow() == wizard; }));
+  chord(VK_CONTROL, 'A');
+  type(systemFolder);
+  ASSERT_TRUE(wizardui::waitElement(
+      L"安装目录", [&](const wizardui::Element& e) { return e.value == systemFolder; }));
   // "取消" of the window, then "取消" of its prompt, which lies deeper.
   ASSERT_TRUE(wizardui::click(L"取消"));
   ASSERT_TRUE(wizardui::waitShown(L"msgBoxCloseBtn"));
@@ -305,4 +312,6 @@ TEST_F(ZeloWizardProgram, TheQuitPromptAnsweredBothWays) {
   EXPECT_EQ(setup.waitExit(30000), 0);
   EXPECT_FALSE(tail.contains(L"ZeloMainWindow::onNextClicked, current page is 1"));
   EXPECT_EQ(entriesIn(dir_.path()), 0) << "nothing installed";
+  EXPECT_FALSE(pathExists(systemFolder + L"\\Uninstall.exe"));
+  EXPECT_FALSE(pathExists(systemFolder + L"\\InstallRecord.txt"));
 }

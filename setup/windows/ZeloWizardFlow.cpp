@@ -112,7 +112,10 @@ void ZeloMainWindow::onNextClicked() {
 // NOTE: the folder checked is the folder installed into: the trimmed text of the field.
 std::wstring ZeloMainWindow::checkedInstallPath() {
   const std::wstring folder = trimBlanks(setupPath_);
-  if (!isValidInstallPath(folder) || !installFolderFits(folder, longestItem_)) {
+  const std::wstring refusal = installFolderRefusal(folder, longestItem_);
+  if (!refusal.empty()) {
+    writeLog(L"ZeloMainWindow::checkedInstallPath, %s refused, %s.", folder.c_str(),
+             refusal.c_str());
     _showPrompt(InvalidPathPrompt);
     return std::wstring();
   }

@@ -56,6 +56,7 @@ TEST_F(FileCleanerTest, SilentRemovalDeletesTheTreeAndReportsNothing) {
   OlderInstallation install(20);
   writeProductInfo(install.path(), "productid=07");
   CopyFileW(zelotest::helperProgram().c_str(), (install.folder() + L"\\Zelo.exe").c_str(), FALSE);
+  install.addToRecord(L"Zelo.exe");
   zelotest::HelperProcess product;  // ignores the polite wait, so it has to be terminated
   ASSERT_TRUE(product.start(install.folder() + L"\\Zelo.exe", L"Zelo.exe sleep 60000", false));
   OlderRegistryEntries entries;
@@ -73,7 +74,7 @@ TEST_F(FileCleanerTest, SilentRemovalDeletesTheTreeAndReportsNothing) {
   EXPECT_TRUE(OlderRegistryEntries::runValueExists(L"Zelo"));
   EXPECT_TRUE(OlderRegistryEntries::keyExists(uninstalltest::kUninstallEntry));
   EXPECT_TRUE(tail.contains(L"Begin delete files, directory is " + install.path()));
-  EXPECT_TRUE(tail.contains(L"delete file " + install.path() + L"\\Uninstall.exe success"));
+  EXPECT_TRUE(tail.contains(L"delete file " + install.path() + L"Uninstall.exe success"));
   EXPECT_TRUE(tail.contains(L"End delete files."));
 }
 

@@ -15,6 +15,7 @@ class RecordingUninstallUI : public IUninstallUI {
 
   void showPromptWindow() override { record(L"showPromptWindow"); }
   void productRunning() override { record(L"productRunning"); }
+  void installerRunning() override { record(L"installerRunning"); }
   void closePrompt() override { record(L"closePrompt"); }
   void showMainWindow() override { record(L"showMainWindow"); }
   void progress(int done, int total) override {

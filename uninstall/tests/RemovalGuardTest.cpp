@@ -36,7 +36,8 @@ constexpr wchar_t kProtected[] = L"it is or holds a folder of the system or the 
 constexpr wchar_t kColon[] = L"it holds a colon after the drive letter";
 constexpr wchar_t kRelocation[] = L"it is, holds or lies in the uninstaller's relocation folder";
 constexpr wchar_t kRunningUninstaller[] = L"it holds the running uninstaller";
-constexpr wchar_t kNoMarks[] = L"no registry entry names it and it holds no marks of the product";
+constexpr wchar_t kNoMarks[] = L"it holds neither an install record nor all marks of the product";
+constexpr wchar_t kSystemTree[] = L"it lies in a folder of the system";
 
 class RemovalGuard : public uninstalltest::UninstallTest {};
 
@@ -63,6 +64,9 @@ TEST_F(RemovalGuard, RefusesTheSystemsAndTheUsersFolders) {
       {specialFolderPath(CSIDL_STARTMENU) + L"\\", kProtected},
       {specialFolderPath(CSIDL_PROGRAMS) + L"\\", kProtected},
       {specialFolderPath(CSIDL_PROFILE) + L"::$INDEX_ALLOCATION\\", kColon},
+      {windowsFolder() + L"\\inf\\", kSystemTree},
+      {specialFolderPath(CSIDL_SYSTEM) + L"\\drivers\\", kSystemTree},
+      {specialFolderPath(CSIDL_PROGRAM_FILES_COMMON) + L"\\System\\", kSystemTree},
       {L"\\\\server\\share\\", kRoot},
       {L"\\\\?\\unix\\", kNotFullPath},
       {L"\\\\?\\C:\\", kNotFullPath},
@@ -71,38 +75,53 @@ TEST_F(RemovalGuard, RefusesTheSystemsAndTheUsersFolders) {
     EXPECT_EQ(removalRefusal(row.folder, paths()), row.reason) << row.folder;
 }
 
-TEST_F(RemovalGuard, AcceptsBothInstallationLayouts) {
-  OlderInstallation older;
-  EXPECT_EQ(removalRefusal(older.path(), paths()), L"");
-  EXPECT_EQ(removalRefusal(older.folder(), paths()), L"");
+namespace {
 
-  zelotest::TempFolder current(L"current");  // as this system's installer lays it out
-  zelotest::writeTextFile(current / L"Uninstall.exe", "x");
-  zelotest::writeTextFile(current / L"OrviZelo.exe", "x");
-  CreateDirectoryW((current / L"1.1.6.0").c_str(), nullptr);
-  zelotest::writeTextFile(current / L"Launcher.xml",
+// The marks of an installation made before installations kept records.
+void writeMarks(const zelotest::TempFolder& folder) {
+  zelotest::writeTextFile(folder / L"Uninstall.exe", "x");
+  zelotest::writeTextFile(folder / L"OrviZelo.exe", "x");
+  CreateDirectoryW((folder / L"1.1.6.0").c_str(), nullptr);
+  zelotest::writeTextFile(folder / L"Launcher.xml",
                           "<?xml version=\"1.0\"?>\n<LauncherInfo>\n    <VersionInfo No=\"1.1.6.0\" "
                           "zeloPath=\"1.1.6.0\" Enable=\"1\" First=\"0\" Index=\"1\"/>\n"
                           "</LauncherInfo>\n");
-  EXPECT_EQ(removalRefusal(current.path() + L"\\", paths()), L"");
 }
 
-// The registry's word is enough: a folder the installer recorded may be removed even when its
-// marks are gone, and any other spelling of it is the same folder.
-TEST_F(RemovalGuard, AcceptsTheFolderTheRegistryNames) {
+}  // namespace
+
+// An installation is known by its record, or, made before records, by all of its marks.
+TEST_F(RemovalGuard, AcceptsARecordedInstallationOrOneWithAllItsMarks) {
+  OlderInstallation recorded;
+  EXPECT_EQ(removalRefusal(recorded.path(), paths()), L"");
+  EXPECT_EQ(removalRefusal(recorded.folder(), paths()), L"");
+
+  zelotest::TempFolder marked(L"marked");
+  writeMarks(marked);
+  EXPECT_EQ(removalRefusal(marked.path() + L"\\", paths()), L"");
+  for (const wchar_t* mark : {L"OrviZelo.exe", L"Uninstall.exe", L"Launcher.xml"}) {
+    zelotest::TempFolder partly(L"partly");
+    writeMarks(partly);
+    DeleteFileW((partly / mark).c_str());
+    EXPECT_EQ(removalRefusal(partly.path() + L"\\", paths()), kNoMarks) << mark;
+  }
+  zelotest::TempFolder noVersion(L"noversion");
+  writeMarks(noVersion);
+  RemoveDirectoryW((noVersion / L"1.1.6.0").c_str());
+  EXPECT_EQ(removalRefusal(noVersion.path() + L"\\", paths()), kNoMarks);
+}
+
+// The registry's values are the user's to write: naming a folder there makes it no installation.
+TEST_F(RemovalGuard, RegistryNamingAFolderIsNotEnough) {
   zelotest::TempFolder named(L"named");
   zelotest::writeTextFile(named / L"Uninstall.exe", "x");
-  EXPECT_EQ(removalRefusal(named.path() + L"\\", paths()), kNoMarks);
-  // The older generation's key: the installer's own key belongs to the installers that other
-  // test programs run at the same time.
   HKEY key = nullptr;
   ASSERT_EQ(RegCreateKeyW(HKEY_CURRENT_USER, uninstalltest::kProductKey, &key), ERROR_SUCCESS);
-  std::wstring upper = named.path() + L"\\";
-  CharUpperBuffW(&upper[0], static_cast<DWORD>(upper.size()));
-  RegSetValueExW(key, L"InstallDir", 0, REG_SZ, reinterpret_cast<const BYTE*>(upper.c_str()),
-                 static_cast<DWORD>(upper.size() * sizeof(wchar_t)));
-  EXPECT_EQ(removalRefusal(named.path() + L"\\", paths()), L"");
+  const std::wstring folder = named.path() + L"\\";
+  RegSetValueExW(key, L"InstallDir", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
+                 static_cast<DWORD>(folder.size() * sizeof(wchar_t)));
   RegCloseKey(key);
+  EXPECT_EQ(removalRefusal(folder, paths()), kNoMarks);
   RegDeleteTreeW(HKEY_CURRENT_USER, uninstalltest::kProductKey);
 }
 
@@ -127,6 +146,11 @@ TEST_F(RemovalGuard, FolderOfTheRunningProgramIsRefused) {
   EXPECT_EQ(removalRefusal(zelotest::binFolder(), paths()), kRunningUninstaller);
 }
 
+// An installation made before installations kept records: only its marks tell it.
+void dropRecord(const OlderInstallation& install) {
+  DeleteFileW((install.folder() + L"\\InstallRecord.txt").c_str());
+}
+
 // Every row is a folder inside a temp folder that holds files; the removal must leave them all.
 struct RefusalCase {
   const char* name;
@@ -137,6 +161,7 @@ struct RefusalCase {
 const RefusalCase kRefusalCases[] = {
     {"FolderWithoutInstallationMarks",
      [](const OlderInstallation& i) {
+       dropRecord(i);
        DeleteFileW((i.folder() + L"\\Uninstall.exe").c_str());
        for (const wchar_t* f : {L"setupmetrics.exe", L"zelorun.exe", L"data3.bin"})
          DeleteFileW((i.folder() + L"\\8.22.0.2\\" + f).c_str());
@@ -146,6 +171,7 @@ const RefusalCase kRefusalCases[] = {
      kNoMarks},
     {"UninstallExeThatIsAFolder",
      [](const OlderInstallation& i) {
+       dropRecord(i);
        DeleteFileW((i.folder() + L"\\Uninstall.exe").c_str());
        CreateDirectoryW((i.folder() + L"\\Uninstall.exe").c_str(), nullptr);
        MoveFileW((i.folder() + L"\\8.22.0.2").c_str(), (i.folder() + L"\\8.22.0.1").c_str());
@@ -158,6 +184,7 @@ const RefusalCase kRefusalCases[] = {
     // A user's download folder that holds a copy of the uninstaller among the user's files.
     {"LoneUninstallerAmongUserFiles",
      [](const OlderInstallation& i) {
+       dropRecord(i);
        for (const wchar_t* f : {L"setupmetrics.exe", L"zelorun.exe", L"data3.bin"})
          DeleteFileW((i.folder() + L"\\8.22.0.2\\" + f).c_str());
        RemoveDirectoryW((i.folder() + L"\\8.22.0.2").c_str());
@@ -166,6 +193,7 @@ const RefusalCase kRefusalCases[] = {
      kNoMarks},
     {"VersionFolderWithoutItsPrograms",
      [](const OlderInstallation& i) {
+       dropRecord(i);
        for (const wchar_t* f : {L"setupmetrics.exe", L"zelorun.exe"})
          DeleteFileW((i.folder() + L"\\8.22.0.2\\" + f).c_str());
        return i.path();
@@ -173,6 +201,7 @@ const RefusalCase kRefusalCases[] = {
      kNoMarks},
     {"LauncherWithoutTheProductsExecutable",
      [](const OlderInstallation& i) {
+       dropRecord(i);
        MoveFileW((i.folder() + L"\\8.22.0.2").c_str(), (i.folder() + L"\\1.1.6.0").c_str());
        zelotest::writeTextFile(i.folder() + L"\\Launcher.xml",
                                "<LauncherInfo><VersionInfo zeloPath=\"1.1.6.0\"/></LauncherInfo>");

@@ -1,5 +1,7 @@
 #include "uninstall/tests/UninstallFixtures.h"
 
+#include "base/InstallRecord.h"
+#include "base/InstallerLock.h"
 #include "base/WideFormat.h"
 #include "base/WinHandles.h"
 
@@ -122,11 +124,25 @@ OlderInstallation::OlderInstallation(int dataFiles) : folder_(root_ / L"Zelo") {
   CopyFileW(standInProgram().c_str(), (version + L"\\setupmetrics.exe").c_str(), FALSE);
   CopyFileW(standInProgram().c_str(), (version + L"\\zelorun.exe").c_str(), FALSE);
   fileCount_ = 3;
+  InstallRecord record;
+  record.setCreatedFolder(true);
+  record.addFolder(L"8.22.0.2");
+  record.addFolder(L"res");
+  record.addFile(L"Uninstall.exe");
   static const wchar_t* const kFolders[] = {L"", L"\\res", L"\\res\\img", L"\\8.22.0.2"};
   for (int i = 0; i < dataFiles; ++i) {
     std::wstring file = formatWide(L"%s%s\\data%d.bin", folder_.c_str(), kFolders[i % 4], i);
     if (zelotest::writeTextFile(file, "payload")) ++fileCount_;
+    if (i % 4 == 0) record.addFile(formatWide(L"data%d.bin", i));
   }
+  writeInstallRecord(folder_, record);
+}
+
+void OlderInstallation::addToRecord(const std::wstring& file) const {
+  InstallRecord record;
+  readInstallRecord(folder_, &record);
+  record.addFile(file);
+  writeInstallRecord(folder_, record);
 }
 
 StandInRecords::StandInRecords() {
@@ -177,7 +193,11 @@ bool OlderRegistryEntries::keyExists(const std::wstring& path) {
          ERROR_SUCCESS;
 }
 
+
+// A relocated copy started by an earlier test holds the installer lock until it ends; this test
+// may take the lock itself.
 UninstallTest::UninstallTest() {
+  EXPECT_TRUE(zelotest::waitUntil([] { return !installerLockExists(); }, 20000));
   for (const wchar_t* name : {L"Desktop", L"Programs", L"Start Menu"}) {
     SHCreateDirectoryExW(nullptr, (shell_ / name).c_str(), nullptr);
     redirects_.push_back(std::make_unique<ShellFolderRedirect>(name, shell_ / name));
@@ -185,6 +205,11 @@ UninstallTest::UninstallTest() {
 }
 
 void UninstallTest::TearDown() { SetCurrentDirectoryW(zelotest::binFolder().c_str()); }
+
+bool installerLockExists() {
+  UniqueHandle mutex(OpenMutexW(SYNCHRONIZE, FALSE, InstallerLock::kMutexName));
+  return mutex.valid();
+}
 
 UninstallPaths UninstallTest::paths() const {
   UninstallPaths paths;

@@ -16,6 +16,9 @@ namespace uninstalltest {
 using zelotest::kNoQuit;
 using zelotest::takeQuitCode;
 
+// True while some process holds the lock of installer and uninstaller.
+bool installerLockExists();
+
 // zelo_uninstall_standin.exe
 std::wstring standInProgram();
 
@@ -50,7 +53,8 @@ class ShellFolderRedirect {
 
 // An installation as the older generation laid it out, in a folder of its own below a temp
 // folder: "Uninstall.exe", the version folder "8.22.0.2" with recording stand-ins for
-// "setupmetrics.exe" and "zelorun.exe", and dataFiles more files in nested folders.
+// "setupmetrics.exe" and "zelorun.exe", and dataFiles more files in nested folders; its install
+// record lists them all.
 class OlderInstallation {
  public:
   explicit OlderInstallation(int dataFiles = 6);
@@ -59,6 +63,8 @@ class OlderInstallation {
   // As the uninstaller keeps it: with a trailing backslash.
   std::wstring path() const { return folder_ + L"\\"; }
   int fileCount() const { return fileCount_; }
+  // Lists a file that a test placed in the folder as the installation's own.
+  void addToRecord(const std::wstring& file) const;
   const zelotest::TempFolder& root() const { return root_; }
 
  private:

@@ -1,6 +1,7 @@
 // Installation and removal as a user's script would run them: ZeloSetup.exe -silence, then
 // Uninstall.exe -silence from the install folder, which hands over to its relocated copy.
 #include "base/DataFolders.h"
+#include "base/InstallRecord.h"
 #include "base/ShellLink.h"
 #include "base/SpecialFolders.h"
 #include "setup/tests/InstallTraces.h"
@@ -33,6 +34,8 @@ namespace {
 std::wstring installerDataRoot() {
   return dataRootUnder(std::wstring(L"\\") + installed::kName + L"\\");
 }
+
+std::wstring uninstallLog() { return appDataFolder() + L"\\tarsel\\zelo\\setup\\unistV2.log"; }
 
 int runProgram(const std::wstring& path, const std::wstring& commandLine) {
   HelperProcess process;
@@ -79,8 +82,8 @@ class UninstallProgram : public ::testing::Test {
     for (const std::wstring& copy : relocatedCopies(UninstallPaths().resolvedDataRoot()))
       if (std::find(before_.begin(), before_.end(), copy) == before_.end()) copies.push_back(copy);
     if (copies.size() != 1) return std::wstring();
-    zelotest::waitUntil(
-        [&] { return !pathExists(D()) && processesBelow(copies[0]).empty(); }, 30000);
+    zelotest::waitUntil([&] { return processesBelow(copies[0]).empty(); }, 30000);
+    before_.push_back(copies[0]);
     return copies[0];
   }
 
@@ -109,8 +112,11 @@ TEST_F(UninstallProgram, SilentRemovalOfAnInstallationRunsFromItsRelocatedCopy) 
   EXPECT_EQ(code, 0);
   ASSERT_FALSE(copy.empty());
   EXPECT_TRUE(pathExists(copy + L"\\uninstall.exe"));
-  // The copy removes the folder, then ends.
-  EXPECT_FALSE(pathExists(D()));
+  // The copy removes what the installation put there, then ends; what the test and the product
+  // put there stays.
+  EXPECT_EQ(treeListing(D()),
+            (std::vector<std::wstring>{L"8.22.0.2\\", L"8.22.0.2\\setupmetrics.exe",
+                                       L"8.22.0.2\\zelorun.exe", L"OrviZelo.exe.record"}));
   EXPECT_TRUE(processesBelow(copy).empty());
   EXPECT_EQ(records.commandLine(L"setupmetrics.exe"), L"\"|8.22.0.2|1|u|\"");
   EXPECT_EQ(records.commandLine(L"zelorun.exe"), L"-unreg");
@@ -184,6 +190,121 @@ TEST_F(UninstallProgram, SilentRemovalLeavesNothingOfTheInstallationBehind) {
   EXPECT_EQ(linkTarget(otherLink), other / L"OrviZelo.exe");
 }
 
+namespace {
+
+// Files of the user's that were in the install folder before the installation, with their
+// contents; one of them in the folder the product's version also uses.
+const std::pair<const wchar_t*, const char*> kUserFiles[] = {
+    {L"notes.txt", "the user's notes"},
+    {L"photos\\cat.jpg", "a photo"},
+    {L"1.1.6.0\\mine.txt", "kept beside the version's files"},
+};
+
+void writeUserFiles(const std::wstring& folder) {
+  for (const auto& file : kUserFiles) {
+    const std::wstring path = folder + L"\\" + file.first;
+    SHCreateDirectoryExW(nullptr, path.substr(0, path.find_last_of(L'\\')).c_str(), nullptr);
+    ASSERT_TRUE(zelotest::writeTextFile(path, file.second));
+  }
+}
+
+// Only the user's files are left in folder, each as it was, and what the companion programs
+// wrote while they ran into the version folder, which was the user's and so stays.
+void expectOnlyUserFiles(const std::wstring& folder) {
+  EXPECT_EQ(treeListing(folder),
+            (std::vector<std::wstring>{L"1.1.6.0\\", L"1.1.6.0\\mine.txt",
+                                       L"1.1.6.0\\setupmetrics.exe.record",
+                                       L"1.1.6.0\\zelorun.exe.record", L"notes.txt", L"photos\\",
+                                       L"photos\\cat.jpg"}));
+  for (const auto& file : kUserFiles) {
+    const std::vector<uint8_t> bytes = zelotest::readFileBytes(folder + L"\\" + file.first);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), file.second) << file.first;
+  }
+}
+
+}  // namespace
+
+// The folder chosen already held the user's files: the removal takes only what the installation
+// put there.
+TEST_F(UninstallProgram, UsersFilesInTheFolderOutliveInstallationAndRemoval) {
+  writeUserFiles(D());
+  ASSERT_EQ(runProgram(zelotest::binFolder() + L"\\ZeloSetup.exe",
+                       L"ZeloSetup.exe -silence \"" + D() + L"\""),
+            0);
+  ASSERT_TRUE(pathExists(D() + L"\\OrviZelo.exe"));
+  ASSERT_TRUE(pathExists(D() + L"\\1.1.6.0\\setupmetrics.exe"));
+  // An upgrade over it keeps them too.
+  ASSERT_EQ(runProgram(zelotest::binFolder() + L"\\ZeloSetup.exe",
+                       L"ZeloSetup.exe -silence \"" + D() + L"\""),
+            0);
+  int code = 0;
+  ASSERT_FALSE(uninstallSilently(&code).empty());
+  EXPECT_EQ(code, 0);
+  expectOnlyUserFiles(D());
+  EXPECT_FALSE(keyExists(installed::kUninstallKey));
+}
+
+// Without a readable record an installation is known by its marks, and only they go.
+TEST_F(UninstallProgram, DamagedRecordRemovesOnlyTheMarks) {
+  ASSERT_EQ(runProgram(zelotest::binFolder() + L"\\ZeloSetup.exe",
+                       L"ZeloSetup.exe -silence \"" + D() + L"\""),
+            0);
+  const std::wstring record = D() + L"\\InstallRecord.txt";
+  std::vector<uint8_t> bytes = zelotest::readFileBytes(record);
+  ASSERT_GT(bytes.size(), 40u);
+  ASSERT_TRUE(zelotest::writeFileBytes(record, bytes.data(), bytes.size() / 2));  // cut short
+  zelotest::LogTail log(uninstallLog());
+  int code = 0;
+  ASSERT_FALSE(uninstallSilently(&code).empty());
+  EXPECT_EQ(code, 0);
+  for (const wchar_t* mark : {L"Uninstall.exe", L"OrviZelo.exe", L"Launcher.xml", L"1.1.6.0",
+                              L"InstallRecord.txt"})
+    EXPECT_FALSE(pathExists(D() + L"\\" + mark)) << mark;
+  EXPECT_TRUE(pathExists(D() + L"\\zelolauncher.exe"));
+  EXPECT_TRUE(pathExists(D() + L"\\Microsoft.VC90.CRT\\zelocrt90.dll"));
+  EXPECT_TRUE(log.contains(
+      L"ZeloFileCleaner::execute, the install record is damaged, only the product's marks are "
+      L"removed."));
+}
+
+// A silent removal whose folder is gone ends at once with 1, instead of asking nobody.
+TEST_F(UninstallProgram, SilentRemovalOfAMissingFolderEndsWithOne) {
+  EXPECT_EQ(runProgram(zelotest::binFolder() + L"\\Uninstall.exe",
+                       L"-silencedelete -path \"" + D() + L"\\gone\""),
+            1);
+}
+
+// Installer and uninstaller started together on one installation: whichever takes the lock
+// first goes on, and the installation is whole or removed, never a mix.
+TEST_F(UninstallProgram, InstallerAndUninstallerStartedTogetherNeverMix) {
+  const std::wstring setup = zelotest::binFolder() + L"\\ZeloSetup.exe";
+  const std::wstring setupLine = L"ZeloSetup.exe -silence \"" + D() + L"\"";
+  ASSERT_EQ(runProgram(setup, setupLine), 0);
+  InstallRecord record;
+  ASSERT_TRUE(readInstallRecord(D(), &record));
+  for (int round = 0; round < 3; ++round) {
+    HelperProcess installer;
+    HelperProcess uninstaller;
+    ASSERT_TRUE(uninstaller.start(D() + L"\\Uninstall.exe",
+                                  L"\"" + D() + L"\\Uninstall.exe\" -silence", false));
+    ASSERT_TRUE(installer.start(setup, setupLine, false));
+    const int setupCode = installer.waitExit(60000);
+    const int uninstallCode = uninstaller.waitExit(60000);
+    EXPECT_TRUE(setupCode == 0 || setupCode == -1) << setupCode;
+    EXPECT_TRUE(uninstallCode == 0 || uninstallCode == 1) << uninstallCode;
+    for (const std::wstring& copy : relocatedCopies(UninstallPaths().resolvedDataRoot()))
+      zelotest::waitUntil([&] { return processesBelow(copy).empty(); }, 30000);
+    size_t present = 0;
+    for (const std::wstring& file : record.files()) present += pathExists(D() + L"\\" + file);
+    EXPECT_TRUE(present == 0 || present == record.files().size()) << present << " in round "
+                                                                   << round;
+    EXPECT_EQ(keyExists(installed::kUninstallKey), present != 0) << round;
+    if (present == 0) {
+      ASSERT_EQ(runProgram(setup, setupLine), 0);
+    }
+  }
+}
+
 // An entry of another installation stays where the removed one goes.
 TEST_F(UninstallProgram, SilentRemovalKeepsEntriesOfAnotherInstallation) {
   const std::wstring bin = zelotest::binFolder();
@@ -237,7 +358,6 @@ namespace {
 const wchar_t kRunningLine[] =
     L"ZeloUninstallUI::productRunning, post message MSG_UNINST_RUNNING to prompt window.";
 
-std::wstring uninstallLog() { return appDataFolder() + L"\\tarsel\\zelo\\setup\\unistV2.log"; }
 
 // The uninstaller's window of another process, by its class and title; null until it shows.
 HWND findUninstallWindow() {
@@ -280,6 +400,7 @@ std::wstring uninstallCommand() {
 class InteractiveUninstall : public UninstallProgram {
  protected:
   void SetUp() override {
+    writeUserFiles(D());
     ASSERT_EQ(runProgram(zelotest::binFolder() + L"\\ZeloSetup.exe",
                          L"ZeloSetup.exe -silence \"" + D() + L"\""),
               0);
@@ -320,7 +441,7 @@ class InteractiveUninstall : public UninstallProgram {
   }
 
   void expectInstallationGone() {
-    EXPECT_FALSE(pathExists(D()));
+    expectOnlyUserFiles(D());
     EXPECT_FALSE(keyExists(installed::kUninstallKey));
     EXPECT_FALSE(keyExists(installed::kProductKey));
     EXPECT_FALSE(pathExists(desktopLink_));
@@ -356,6 +477,7 @@ TEST_F(InteractiveUninstall, RetryWaitsUntilTheProductHasEnded) {
   product.kill();
   ASSERT_TRUE(
       zelotest::waitUntil([&] { return !ZeloProcessChecker::isProductRunning(D() + L"\\"); }));
+  DeleteFileW((D() + L"\\Zelo.exe").c_str());  // the test's, not the installation's
   clickButton(L"重试");
   EXPECT_EQ(first_.waitExit(20000), 0);
   finishThroughTheMainWindow();

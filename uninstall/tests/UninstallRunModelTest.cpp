@@ -19,7 +19,7 @@ struct ModelCase {
   const char* name;
   const wchar_t* commandLine;
   int model;
-  const wchar_t* path;  // the install path the core ends up with: "%I" or "%A"
+  const wchar_t* path;  // the install path the core ends up with: "%I", "%A" or none
   const wchar_t* firstCall;
   int quitCode;
 };
@@ -49,6 +49,10 @@ const ModelCase kModelCases[] = {
      nullptr, 1},
     // The relocated copy receives its options without a program name in front.
     {"RelaunchLineWithoutProgramName", L"-silencedelete -path \"%I\"", 3, L"%I", nullptr, 1},
+    // A silent removal without its folder fails at once instead of asking nobody.
+    {"SilenceDeleteOfAMissingFolderFails", L"-silencedelete -path \"T:\\no\\such\\folder\"", 3,
+     nullptr, nullptr, 1},
+    {"SilenceDeleteWithoutPathFails", L"Uninstall.exe -silencedelete", 3, nullptr, nullptr, 1},
 };
 
 void PrintTo(const ModelCase& row, std::ostream* out) { *out << row.name; }
@@ -94,7 +98,7 @@ TEST_P(UninstallRunModelTest, CommandLineChoosesTheRunModel) {
     ZeloUninstallControl control(std::move(ui), paths);
     control.uninstall(expand(row.commandLine));
     EXPECT_EQ(static_cast<int>(control.runModel()), row.model);
-    EXPECT_EQ(control.core().path(), expand(row.path) + L"\\");
+    EXPECT_EQ(control.core().path(), row.path ? expand(row.path) + L"\\" : L"");
     EXPECT_EQ(takeQuitCode(), row.quitCode);
     if (row.firstCall) {
       ASSERT_FALSE(calls->calls().empty());

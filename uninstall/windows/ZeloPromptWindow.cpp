@@ -28,6 +28,8 @@ namespace {
 const wchar_t kConfirmText[] = L"确定卸载Zelo吗？";
 const wchar_t kRunningText[] =
     L"检测到Zelo正在运行，卸载无法继续！\n（请关闭Zelo，并单击【重试】或者\n单击【取消】退出卸载）";
+const wchar_t kInstallerRunningText[] =
+    L"检测到安装程序正在运行，卸载无法继续！\n（请等待安装结束，并单击【重试】或者\n单击【取消】退出卸载）";
 const wchar_t kRetry[] = L"重试";
 const wchar_t kCancel[] = L"取消";
 
@@ -72,7 +74,8 @@ ZeloPromptWindow::ZeloPromptWindow() {
   keepSize(this, kWidth, kHeight);
   static_cast<KxItemEventHandler*>(handler())
       ->listen(KxWindowEvent::staticClassInfo(), [](KxGraphicsItem* item, KxEvent* event) {
-        static_cast<ZeloPromptWindow*>(item)->onMessage(static_cast<KxWindowEvent*>(event)->message);
+        const auto* message = static_cast<KxWindowEvent*>(event);
+        static_cast<ZeloPromptWindow*>(item)->onMessage(message->message, message->wParam);
         event->accept();
       });
 }
@@ -105,6 +108,7 @@ void ZeloPromptWindow::buildPages() {
   a->setTopMargin(24);
   confirmPage_ = page(content_, L"uninstallLabel", kConfirmText, 116, 60);
   runningPage_ = page(content_, L"retryLabel", kRunningText, 53, 30);
+  installerRunningPage_ = page(content_, L"setupRunningLabel", kInstallerRunningText, 53, 30);
 }
 
 void ZeloPromptWindow::buildButtons() {
@@ -135,11 +139,12 @@ void ZeloPromptWindow::buildButtons() {
 
 void ZeloPromptWindow::setState(int state) {
   state_ = state;
-  const bool running = state == RunningState;
+  const bool running = state != ConfirmState;
   // The resize this causes is undone by the size rule, and the next show centres the window.
   if (running) setGeometry(0, 0, kWidth, kRunningHeight);
   confirmPage_->setVisible(!running);
-  runningPage_->setVisible(running);
+  runningPage_->setVisible(state == RunningState);
+  installerRunningPage_->setVisible(state == InstallerRunningState);
   okButton_->setText(running ? kRetry : kOkText);
 }
 
@@ -148,10 +153,10 @@ void ZeloPromptWindow::onOk() {
   if (control_) control_->startCheck();
 }
 
-void ZeloPromptWindow::onMessage(UINT message) {
+void ZeloPromptWindow::onMessage(UINT message, WPARAM wParam) {
   switch (message) {
     case MSG_UNINST_RUNNING:
-      setState(RunningState);
+      setState(wParam == kInstallerRunning ? InstallerRunningState : RunningState);
       show(SW_SHOWNORMAL);
       return;
     case MSG_UNINST_CLOSE_PROMPT: close(); return;

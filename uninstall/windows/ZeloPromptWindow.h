@@ -16,7 +16,7 @@ class ZeloPromptWindow : public KxFrameWindow {
   KX_CLASS(ZeloPromptWindow)
 
  public:
-  enum State { ConfirmState = 0, RunningState = 1 };
+  enum State { ConfirmState = 0, RunningState = 1, InstallerRunningState = 2 };
   static constexpr int kWidth = 356;
   static constexpr int kHeight = 216;
 
@@ -29,9 +29,11 @@ class ZeloPromptWindow : public KxFrameWindow {
   KxPushButton* okButton() const { return okButton_; }
   KxGraphicsItem* confirmPage() const { return confirmPage_; }
   KxGraphicsItem* runningPage() const { return runningPage_; }
+  KxGraphicsItem* installerRunningPage() const { return installerRunningPage_; }
 
-  // MSG_UNINST_RUNNING and MSG_UNINST_CLOSE_PROMPT; other numbers are ignored.
-  void onMessage(UINT message);
+  // MSG_UNINST_RUNNING (wParam: which program runs) and MSG_UNINST_CLOSE_PROMPT; other numbers
+  // are ignored.
+  void onMessage(UINT message, WPARAM wParam = 0);
 
  private:
   void buildFrame();
@@ -44,5 +46,6 @@ class ZeloPromptWindow : public KxFrameWindow {
   KxGraphicsItem* content_ = nullptr;
   KxGraphicsItem* confirmPage_ = nullptr;
   KxGraphicsItem* runningPage_ = nullptr;
+  KxGraphicsItem* installerRunningPage_ = nullptr;
   int state_ = ConfirmState;
 };
