@@ -1,5 +1,6 @@
 // The uninstaller's two windows in this process: their element trees, the prompt's round trip
 // with a real controller and real clicks, and the main window's progress.
+#include "base/InstallerLock.h"
 #include "uninstall/windows/ZeloMainWindow.h"
 #include "uninstall/windows/ZeloPromptWindow.h"
 
@@ -333,6 +334,33 @@ TEST_F(PromptRoundTrip, CancelOrCloseEndsTheRunWithNothingChanged) {
     EXPECT_TRUE(copies().empty());
     EXPECT_TRUE(zelotest::pathExists(app_ / L"Uninstall.exe"));
   }
+}
+
+// While an installer holds the lock the question says so and nothing is removed; once the
+// installer has ended, the retry goes through.
+TEST_F(PromptRoundTrip, RunningInstallerKeepsTheRemovalWaitingUntilItHasEnded) {
+  zelotest::HelperProcess installer;
+  ASSERT_TRUE(installer.start(zelotest::helperProgram(),
+                              std::wstring(L"helper hold-mutex ") + InstallerLock::kMutexName,
+                              true));
+  clickNamed(prompt_, L"okButton");
+  ASSERT_TRUE(pumpUntil(
+      [&] {
+        return !alive_.isNull() && IsWindowVisible(handle(prompt_)) &&
+               prompt_->state() == ZeloPromptWindow::InstallerRunningState;
+      },
+      10000));
+  EXPECT_TRUE(prompt_->installerRunningPage()->isVisible());
+  EXPECT_FALSE(prompt_->runningPage()->isVisible());
+  EXPECT_EQ(prompt_->okButton()->textItem()->text(), KxString(L"重试"));
+  EXPECT_TRUE(copies().empty());
+
+  installer.kill();
+  ASSERT_TRUE(zelotest::waitUntil([] { return !uninstalltest::installerLockExists(); }));
+  clickNamed(prompt_, L"okButton");
+  ASSERT_TRUE(waitUntilGone());
+  control_.reset();
+  ASSERT_EQ(copies().size(), 1u);
 }
 
 // Each retry while the product runs brings the running text back, and stops the run that was
