@@ -29,8 +29,13 @@ std::wstring dataRootUnder(const std::wstring& relative) {
 }
 
 std::wstring setupDataDirUnder(const std::wstring& dataRoot, const std::wstring& installDir) {
+  const std::wstring folder = setupDataDirNameUnder(dataRoot, installDir);
+  return folder.empty() ? folder : createdFolder(folder);
+}
+
+std::wstring setupDataDirNameUnder(const std::wstring& dataRoot, const std::wstring& installDir) {
   if (dataRoot.empty()) return dataRoot;
-  return createdFolder(dataRoot + L"setup\\" + installKey(installDir) + L"\\");
+  return dataRoot + L"setup\\" + installKey(installDir) + L"\\";
 }
 
 std::wstring updateDataDirUnder(const std::wstring& dataRoot, const std::wstring& installDir) {

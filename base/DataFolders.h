@@ -17,5 +17,8 @@ std::wstring dataRootUnder(const std::wstring& relative);
 // dataRoot, as is the update folder below.
 std::wstring setupDataDirUnder(const std::wstring& dataRoot, const std::wstring& installDir);
 
+// The same folder's name, not created.
+std::wstring setupDataDirNameUnder(const std::wstring& dataRoot, const std::wstring& installDir);
+
 // dataRoot + "update\\" + installKey + "\\", not created (the installer only).
 std::wstring updateDataDirUnder(const std::wstring& dataRoot, const std::wstring& installDir);

@@ -2,6 +2,7 @@
 
 #include "base/LogFile.h"
 #include "setup/ISetupNotify.h"
+#include "setup/InstallRecovery.h"
 
 SetupChecker::~SetupChecker() { stop(); }
 
@@ -14,6 +15,9 @@ void SetupChecker::run() {
     if (notify_) notify_->onCheckResult(CR_SetupExist);
     return;
   }
+  // Holding the lock, this run is the only one: a journal left now belongs to a run that was
+  // cut short, and the installation is made sound again before anything else.
+  recoverCutShortInstallations();
   if (notify_) {
     writeLog(L"Check step finish, return [CR_Success].");
     notify_->onCheckResult(CR_Success);

@@ -155,6 +155,7 @@ void ZeloSetupControl::onDecompressFinish(bool success) {
   }
   writeLog(L"ZeloSetupControl::onDecompressFinish, success.");
   core_->doAfterDecompress();
+  core_->decompressor().commitInstallation();
   if (silent_)
     quitApplication(0);
   else

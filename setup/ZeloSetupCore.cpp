@@ -24,7 +24,8 @@ ZeloSetupCore::ZeloSetupCore(ISetupNotify* notify,
                                  : std::make_unique<ZeloSetupDecompressor>()) {
   checker_->setNotify(notify);
   decompressor_->setNotify(notify);
-  decompressor_->setCleanUp([this](const std::wstring& dir) { cleanUpFile(dir); });
+  decompressor_->setCleanUp(
+      [this](const std::wstring& dir, InstallJournal* journal) { cleanUpFile(dir, journal); });
 }
 
 ZeloSetupCore::~ZeloSetupCore() {
@@ -39,8 +40,8 @@ void ZeloSetupCore::setInstallDir(const std::wstring& folder) {
   decompressor_->setTargetDir(installDir_);
 }
 
-void ZeloSetupCore::cleanUpFile(const std::wstring& installDir) {
-  cleanUpInstallation(installDir);
+void ZeloSetupCore::cleanUpFile(const std::wstring& installDir, InstallJournal* journal) {
+  cleanUpInstallation(installDir, journal);
 }
 
 void ZeloSetupCore::doAfterDecompress() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+class InstallJournal;
 class ISetupNotify;
 class SetupChecker;
 class ZeloSetupDecompressor;
@@ -28,7 +29,8 @@ class ZeloSetupCore {
 
   // Before an extraction into installDir: clears the caches and the version folders of an
   // earlier installation there.
-  void cleanUpFile(const std::wstring& installDir);
+  // journal: where the clean-up moves things aside instead of deleting them; none: it deletes.
+  void cleanUpFile(const std::wstring& installDir, InstallJournal* journal = nullptr);
   // The install actions after a successful extraction: registry, shortcuts, companion programs,
   // runtime assembly, Winsock category. Each failure is logged and the next action still runs.
   void doAfterDecompress();

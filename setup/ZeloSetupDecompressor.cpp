@@ -1,5 +1,6 @@
 #include "setup/ZeloSetupDecompressor.h"
 
+#include "base/DataFolders.h"
 #include "base/InstallRecord.h"
 #include "base/LogFile.h"
 #include "base/ProductInstallation.h"
@@ -106,8 +107,9 @@ bool ZeloSetupDecompressor::_decompress(bool cancellable) {
     writeLog(L"ZeloSetupDecompressor::_decompress, _load7zDataFromResource fail.");
     return false;
   }
+  if (!_beginJournal()) return false;
   InstallRecord record = startingRecord(targetDir_);
-  if (cleanUp_) cleanUp_(targetDir_);
+  if (cleanUp_) cleanUp_(targetDir_, &journal_);
   ISetupNotify* notify = notify_;
   CDiskOutputer outputer(
       targetDir_,
@@ -116,11 +118,24 @@ bool ZeloSetupDecompressor::_decompress(bool cancellable) {
       },
       dataRoot());
   outputer.setRecord(&record);
+  outputer.setJournal(&journal_);
   int result = extractArchive(archive.data(), archive.size(), outputer, cancellable ? this : nullptr);
   if (result != 0) writeLog(L"ZeloSetupDecompressor::_decompress, extract return %d.", result);
-  // Also after a failure: what was written is the installation's, and its uninstaller needs to
-  // know it.
-  return _keepRecord(record) && result == 0;
+  if (result == 0 && _keepRecord(record)) return true;
+  // A failed run leaves the machine as it found it.
+  journal_.rollBack();
+  return false;
+}
+
+// Without a data folder there is no place for a journal: the run goes on without one, as the
+// installation could before there were journals.
+bool ZeloSetupDecompressor::_beginJournal() {
+  const std::wstring root = dataRoot();
+  if (root.empty()) {
+    writeLog(L"ZeloSetupDecompressor::_decompress, no application-data folder, no journal.");
+    return true;
+  }
+  return journal_.begin(setupDataDirNameUnder(root, targetDir_));
 }
 
 // Without its record the installation could not be removed again: failing to keep it fails the
@@ -128,6 +143,11 @@ bool ZeloSetupDecompressor::_decompress(bool cancellable) {
 bool ZeloSetupDecompressor::_keepRecord(InstallRecord& record) {
   if (!folderExists(targetDir_)) return true;
   record.keepExisting(targetDir_);
+  const std::wstring previous = targetDir_ + InstallRecord::kFileName;
+  if (journal_.active() &&
+      ((folderExists(previous) && !journal_.moveAside(previous, targetDir_)) ||
+       !journal_.noteCreated(previous) || !journal_.noteCreated(previous + L".new")))
+    return false;
   if (!writeInstallRecord(targetDir_, record)) {
     writeLog(L"ZeloSetupDecompressor::_decompress, install record cannot be written to %s, last "
              L"error is %d.",

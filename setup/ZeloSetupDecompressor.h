@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/InstallJournal.h"
 #include "base/WorkerThread.h"
 #include "setup/extract/ItemSink.h"
 
@@ -15,7 +16,7 @@ class InstallRecord;
 // ISetupNotify. start(true) runs execute() on a thread, start(false) runs _syncDecompress().
 class ZeloSetupDecompressor : public WorkerThread, public ICancelQuery {
  public:
-  using CleanUp = std::function<void(const std::wstring& installDir)>;
+  using CleanUp = std::function<void(const std::wstring& installDir, InstallJournal* journal)>;
 
   ZeloSetupDecompressor() = default;
   ~ZeloSetupDecompressor() override;
@@ -37,6 +38,9 @@ class ZeloSetupDecompressor : public WorkerThread, public ICancelQuery {
   // archive cannot be read (the extraction then fails on its own).
   size_t longestInstallItem() const;
 
+  // After the last install action of a successful run: its backups and journal go.
+  void commitInstallation() { journal_.commit(); }
+
   // The module that carries the archive (null: the program itself).
   void setArchiveModule(HMODULE module) { archiveModule_ = module; }
 
@@ -53,11 +57,13 @@ class ZeloSetupDecompressor : public WorkerThread, public ICancelQuery {
   // Loads the archive, clears the earlier installation and writes every item.
   bool _decompress(bool cancellable);
   bool _keepRecord(InstallRecord& record);
+  bool _beginJournal();
 
   ISetupNotify* notify_ = nullptr;
   std::wstring targetDir_;
   std::atomic<bool> forceQuitRequested_{false};
   CleanUp cleanUp_;
+  InstallJournal journal_;  // of the run in progress; inactive between runs
   HMODULE archiveModule_ = nullptr;
   bool async_ = false;
 };

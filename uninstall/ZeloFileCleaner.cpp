@@ -3,7 +3,9 @@
 #include "base/DataFolders.h"
 #include "base/FileUtils.h"
 #include "base/FolderChain.h"
+#include "base/InstallJournal.h"
 #include "base/InstallRecord.h"
+#include "base/SpecialFolders.h"
 #include "base/LogFile.h"
 #include "base/ProcessUtils.h"
 #include "base/WideFormat.h"
@@ -48,6 +50,11 @@ void ZeloFileCleaner::execute() {
     return;  // removed_ stays false
   }
   if (!_passes(removalRefusal(path_, paths_))) return;
+  // An installation cut short over this one is rolled back first: what is removed is then the
+  // installation as it was before that run.
+  const std::wstring appData = appDataFolder();
+  if (!appData.empty())
+    recoverInstallJournal(setupDataDirNameUnder(appData + L"\\" + installed::kName + L"\\", path_));
   const FolderIdentity checked = folderIdentity(path_);
   _reportProgress(path_ + L"UnInstall.exe");
   _startSetupmetrics();

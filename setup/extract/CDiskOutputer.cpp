@@ -4,6 +4,7 @@
 #include "base/FileUtils.h"
 #include "base/FolderChain.h"
 #include "base/LogFile.h"
+#include "base/PathText.h"
 #include "setup/extract/ItemTarget.h"
 
 #include <7zFile.h>
@@ -126,9 +127,31 @@ bool CDiskOutputer::output(const std::wstring& archiveName, bool isDir, const ui
   if (!_clearWayTo(root, target.path)) return false;
   const bool inInstallFolder = record_ && target.root == baseDir_;
   if (inInstallFolder) _recordNewFolders(target.path.substr(baseDir_.size()), isDir);
+  if (!_journalItem(target, isDir)) return false;
   createParentFolder(target.path);
   if (inInstallFolder && !isDir) record_->addFile(target.path.substr(baseDir_.size()));
   return _tryToDecompressItem(isDir, data, size, target.path);
+}
+
+// Before anything is written for the item: the folders about to be created are noted, and a file
+// about to be overwritten is moved aside; one that cannot be moved fails the item.
+bool CDiskOutputer::_journalItem(const ItemTarget& target, bool isDir) {
+  if (!journal_ || !journal_->active()) return true;
+  const std::wstring folder =
+      isDir ? withoutTrailingBackslashes(target.path)
+            : target.path.substr(0, target.path.find_last_of(L'\\'));
+  if (!journaledFolders_.count(folder)) {
+    if (GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES &&
+        !journal_->noteCreated(folder))
+      return false;
+    journaledFolders_.insert(folder);
+  }
+  if (isDir) return true;
+  const DWORD attributes = GetFileAttributesW(target.path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES &&
+      ((attributes & FILE_ATTRIBUTE_DIRECTORY) || !journal_->moveAside(target.path, target.root)))
+    return false;
+  return journal_->noteCreated(target.path);
 }
 
 // The folders on the way to an item (and a folder item itself) that are not there yet are
@@ -160,9 +183,11 @@ bool CDiskOutputer::_tryToDecompressItem(bool isDir, const uint8_t* data, size_t
   for (int attempt = 0; attempt < kOpenAttempts && !opened; ++attempt) {
     opened = OutFile_OpenW(&file, path.c_str()) == 0;
     // A locked file (a running program) can still be renamed; the next attempt creates anew.
-    if (!opened && attempt + 1 < kOpenAttempts && setAsideFile(path) && record_ &&
-        path.compare(0, baseDir_.size(), baseDir_) == 0)
-      record_->addFile(path.substr(baseDir_.size()) + L".old");
+    if (!opened && attempt + 1 < kOpenAttempts) {
+      if (journal_) journal_->noteMoved(path, path + L".old");
+      if (setAsideFile(path) && record_ && path.compare(0, baseDir_.size(), baseDir_) == 0)
+        record_->addFile(path.substr(baseDir_.size()) + L".old");
+    }
   }
   if (!opened) {
     writeLog(L"CDiskOutputer::_tryToDecompressItem, strFilePath=%s, nTryCount=%d, bResult=%d",

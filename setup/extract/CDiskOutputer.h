@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/InstallJournal.h"
 #include "base/InstallRecord.h"
 #include "setup/extract/ItemSink.h"
 
@@ -11,6 +12,8 @@
 
 // Places archive items below the install folder, the per-installation data folder and the
 // temporary folder. A file that cannot be created is set aside (".old") and created again.
+struct ItemTarget;
+
 class CDiskOutputer : public ItemSink {
  public:
   static constexpr int kOpenAttempts = 6;
@@ -33,6 +36,9 @@ class CDiskOutputer : public ItemSink {
   // The record that learns every file written below the install folder (a set-aside ".old" one
   // too) and every folder created there; none: nothing is recorded.
   void setRecord(InstallRecord* record) { record_ = record; }
+  // The journal that learns every file and folder about to be created and takes every file
+  // about to be overwritten aside first; none: files are overwritten in place.
+  void setJournal(InstallJournal* journal) { journal_ = journal; }
 
   // Writes size bytes to the open file and returns how many were written. The disk's own writer
   // unless a test replaces it: a short write cannot be made to happen on demand.
@@ -44,6 +50,7 @@ class CDiskOutputer : public ItemSink {
   bool _clearWayTo(const std::wstring& root, const std::wstring& path);
   const std::wstring& dataDir();
   void _recordNewFolders(const std::wstring& relative, bool isDir);
+  bool _journalItem(const ItemTarget& target, bool isDir);
 
   std::wstring baseDir_;
   std::wstring dataRoot_;
@@ -52,6 +59,8 @@ class CDiskOutputer : public ItemSink {
   std::set<std::wstring> plainFolders_;  // folders already seen to be real folders
   std::set<std::wstring> existingFolders_;  // below the install folder, relative, known to exist
   InstallRecord* record_ = nullptr;
+  InstallJournal* journal_ = nullptr;
+  std::set<std::wstring> journaledFolders_;  // full paths known to exist or noted as created
   Progress progress_;
   FileWriter writer_;
 };

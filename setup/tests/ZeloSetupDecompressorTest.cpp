@@ -40,7 +40,7 @@ class DecompressorTest : public ::testing::Test {
     control_ = std::make_unique<ZeloSetupControl>(takeUi());
     decompressor_ = &control_->core().decompressor();
     // Recorded instead of the real clean-up, which the install-action tests cover.
-    decompressor_->setCleanUp([this](const std::wstring& dir) {
+    decompressor_->setCleanUp([this](const std::wstring& dir, InstallJournal*) {
       cleanUps_.push_back(dir);
       cleanedBeforeFirstItem_ = !pathExists(dir + L"toplevel.txt");
     });
