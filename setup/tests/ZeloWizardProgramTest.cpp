@@ -172,9 +172,9 @@ class ZeloWizardProgram : public InstallerKeyTest {
     return setup.waitExit(60000);
   }
   // Starts the installer as a person would and waits for its wizard.
-  HWND startWizard(HelperProcess& setup) {
-    const std::wstring program = zelotest::binFolder() + L"\\ZeloSetup.exe";
-    if (!setup.start(program, L"ZeloSetup.exe", false)) return nullptr;
+  HWND startWizard(HelperProcess& setup, const std::wstring& name = L"ZeloSetup.exe") {
+    const std::wstring program = zelotest::binFolder() + L"\\" + name;
+    if (!setup.start(program, name, false)) return nullptr;
     HWND wizard = nullptr;
     // NOTE: the check window closes only after the wizard shows, over its middle: clicks wait
     // until it is gone.
@@ -230,6 +230,37 @@ TEST_F(ZeloWizardProgram, AnInstallationByKeysAloneLeavesWhatASilentOneLeaves) {
   EXPECT_TRUE(zelotest::waitUntil([&] { return pathExists(folder() + L"OrviZelo.exe.record"); }))
       << "the product started by \"完成\"";
   EXPECT_EQ(installationState(folder()), silent);
+}
+
+// An upgrade through the wizard whose payload turns out damaged: the failure is shown, and
+// once it is answered the previous installation is there as it was, every file of it.
+TEST_F(ZeloWizardProgram, FailedUpgradeAnsweredLeavesThePreviousInstallation) {
+  ASSERT_EQ(runSilently(), 0);
+  endProducts();
+  // The previous version's launcher file differs from the one the upgrade brings.
+  const std::vector<uint8_t> launcher = zelotest::readFileBytes(folder() + L"Launcher.xml");
+  ASSERT_TRUE(zelotest::writeTextFile(folder() + L"Launcher.xml",
+                                      std::string(launcher.begin(), launcher.end()) + "<!-- 1 -->"));
+  const std::vector<std::wstring> previous = installationState(folder());
+
+  zelotest::LogTail tail(setupLog());
+  HelperProcess setup;
+  HWND wizard = startWizard(setup, L"ZeloSetupDamaged.exe");
+  ASSERT_NE(wizard, nullptr);
+  EXPECT_TRUE(tail.contains(L"ZeloSetupUI::showSetupMainUI, setup path is " + folder()));
+  ASSERT_TRUE(wizardui::click(L"我已阅读了"));
+  ASSERT_TRUE(wizardui::waitElement(L"安装", [](const wizardui::Element& e) { return e.enabled(); }));
+  ASSERT_TRUE(wizardui::click(L"安装"));
+  ASSERT_TRUE(
+      waitLog(tail, L"ZeloSetupUI::onQuitSetup, post message MSG_QUIT_SETUP to main window."));
+  ASSERT_TRUE(wizardui::waitShown(L"确定"));  // the failure, whose only answer ends the installer
+  ASSERT_TRUE(wizardui::click(L"确定"));
+  EXPECT_EQ(setup.waitExit(30000), 0);
+  EXPECT_TRUE(tail.contains(L"InstallJournal::rollBack, undo the installation's changes."));
+  EXPECT_EQ(installationState(folder()), previous);
+  const std::vector<uint8_t> now = zelotest::readFileBytes(folder() + L"Launcher.xml");
+  EXPECT_EQ(std::string(now.begin(), now.end()),
+            std::string(launcher.begin(), launcher.end()) + "<!-- 1 -->");
 }
 
 // A second installation over the first while its product runs: the prompt's "继续" lets the
