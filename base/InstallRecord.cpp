@@ -164,7 +164,7 @@ bool writeInstallRecord(const std::wstring& installDir, const InstallRecord& rec
     if (!file) return false;
     DWORD written = 0;
     if (!WriteFile(file.get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr) ||
-        written != text.size() || !FlushFileBuffers(file.get())) {
+        written != text.size()) {
       const DWORD error = GetLastError();
       file.reset();
       DeleteFileW(pending.c_str());
@@ -172,8 +172,10 @@ bool writeInstallRecord(const std::wstring& installDir, const InstallRecord& rec
       return false;
     }
   }
-  if (!MoveFileExW(pending.c_str(), recordPath(installDir).c_str(),
-                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  // NOTE: not flushed: on a journaling file system a flush writes out everything the
+  // installation wrote before it, which doubled the time of a small installation. A record lost
+  // to a power cut reads as damaged, and the uninstaller then goes by the product's marks.
+  if (!MoveFileExW(pending.c_str(), recordPath(installDir).c_str(), MOVEFILE_REPLACE_EXISTING)) {
     const DWORD error = GetLastError();
     DeleteFileW(pending.c_str());
     SetLastError(error);

@@ -53,8 +53,8 @@ class InstallRecord {
 bool readInstallRecord(const std::wstring& installDir, InstallRecord* record,
                        std::wstring* problem = nullptr);
 
-// Writes the record into installDir whole or not at all: into a file beside it, flushed, then
-// renamed over the old one. False (with the system's error left in GetLastError) on failure.
+// Writes the record into installDir whole or not at all: into a file beside it, then renamed over
+// the old one. False (with the system's error left in GetLastError) on failure.
 bool writeInstallRecord(const std::wstring& installDir, const InstallRecord& record);
 
 // Deletes the record of installDir and a left-over copy being written.
