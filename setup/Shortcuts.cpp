@@ -10,6 +10,10 @@
 #include <shlwapi.h>
 #include <windows.h>
 
+#include <thread>
+#include <utility>
+#include <vector>
+
 void createShortcut(const std::wstring& target, const std::wstring& linkPath,
                     const std::wstring& workingDir) {
   ShellLink link;
@@ -49,17 +53,25 @@ void createProductShortcuts(const std::wstring& installDir, const std::wstring& 
   const std::wstring startMenu = resolveFolder(CSIDL_STARTMENU);
   const std::wstring exe = installDir + product::kExecutable;
   // NOTE: an empty folder would put the link relative to the current folder: skip it.
-  if (!desktop.empty()) createShortcut(exe, desktop + linkName(product::kName), workingDir);
+  std::vector<std::pair<std::wstring, std::wstring>> links;  // target, link file
+  if (!desktop.empty()) links.emplace_back(exe, desktop + linkName(product::kName));
   std::wstring group;
   if (!programs.empty()) {
     group = programs + L"\\" + product::kName;
     SHCreateDirectoryExW(nullptr, group.c_str(), nullptr);
-    createShortcut(exe, group + linkName(product::kName), workingDir);
+    links.emplace_back(exe, group + linkName(product::kName));
   }
-  if (!startMenu.empty()) createShortcut(exe, startMenu + linkName(product::kName), workingDir);
+  if (!startMenu.empty()) links.emplace_back(exe, startMenu + linkName(product::kName));
   if (!group.empty())
-    createShortcut(installDir + product::kUninstaller, group + linkName(product::kUninstallLinkName),
-                   workingDir);
+    links.emplace_back(installDir + product::kUninstaller,
+                       group + linkName(product::kUninstallLinkName));
+  // Saving a link resolves its target through the shell, which takes longer than anything else
+  // the installation does after its files: the links are saved side by side, each on a thread
+  // with its own COM apartment.
+  std::vector<std::thread> savers;
+  for (const auto& link : links)
+    savers.emplace_back([&link, &workingDir] { createShortcut(link.first, link.second, workingDir); });
+  for (std::thread& saver : savers) saver.join();
 }
 
 namespace {
