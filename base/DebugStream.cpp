@@ -5,11 +5,15 @@
 
 #include <windows.h>
 
-#include <iostream>
-
+// NOTE: written to the standard output with the system's own call: the C++ streams would bring
+// their locale machinery into both programs, several hundred kilobytes for one line.
 DebugStream::~DebugStream() {
-  std::wcout << L"Debug: " << text_ << std::endl;
   text_ += L"\n";
+  if (HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE); out && out != INVALID_HANDLE_VALUE) {
+    const std::string line = "Debug: " + wideToMultiByte(text_.c_str(), -1, CP_UTF8);
+    DWORD written = 0;
+    WriteFile(out, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+  }
   OutputDebugStringW(text_.c_str());
 }
 
