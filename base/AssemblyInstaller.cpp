@@ -56,7 +56,8 @@ class AssemblyCache {
  public:
   AssemblyCache() {
     using Create = HRESULT(WINAPI*)(IAssemblyCache**, DWORD);
-    module_ = LoadLibraryW(L"sxs.dll");  // stays loaded: the cache may keep using it
+    // Stays loaded: the cache may keep using it.
+    module_ = LoadLibraryExW(L"sxs.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     auto create = module_ ? reinterpret_cast<Create>(GetProcAddress(module_, "CreateAssemblyCache"))
                           : nullptr;
     if (create && FAILED(create(cache_.receive(), 0))) cache_.reset();

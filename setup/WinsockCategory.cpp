@@ -17,7 +17,8 @@ constexpr DWORD kLspSystem = 0x80000000;
 
 class Library {
  public:
-  explicit Library(const wchar_t* name) : module_(LoadLibraryW(name)) {}
+  explicit Library(const wchar_t* name)
+      : module_(LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {}
   ~Library() {
     if (module_) FreeLibrary(module_);
   }

@@ -12,6 +12,14 @@
 
 namespace {
 
+// Runs before every other initializer (a lower priority runs first, across all objects), so
+// before the log's below, which asks the shell for folders: from here on a library loaded by
+// name, by this program or by the system for it, comes from System32 alone, never from the
+// folder the installer was started from, which is mostly the user's downloads folder.
+__attribute__((constructor(101))) void loadLibrariesFromSystem32Only() {
+  SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
+
 // Built before the entry runs; lines before setLogFileName would go to "setup.log".
 LogFile g_setupLog(appDataFolder() + L"\\" + product::kMaker + L"\\" + product::kName + L"\\setup\\",
                    L"setup.log");

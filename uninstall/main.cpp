@@ -16,6 +16,14 @@
 
 namespace {
 
+// Runs before every other initializer (a lower priority runs first, across all objects), so
+// before the log's below, which asks the shell for folders: from here on a library loaded by
+// name, by this program or by the system for it, comes from System32 alone, never from the
+// folder the uninstaller was started from, the installation's or wherever a copy was saved.
+__attribute__((constructor(101))) void loadLibrariesFromSystem32Only() {
+  SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
+
 // Built before the entry runs, in the older generation's log folder.
 LogFile g_uninstallLog(appDataFolder() + L"\\tarsel\\zelo\\setup\\", L"setupV2.log");
 

@@ -8,6 +8,7 @@
 #include "setup/tests/RegistryFixture.h"
 #include "setup/tests/WizardControls.h"
 #include "testing/DirectoryLink.h"
+#include "testing/PlantedLibraries.h"
 #include "testing/TestSupport.h"
 
 #include <shlobj.h>
@@ -243,4 +244,36 @@ TEST_F(ZeloSetupProgram, InteractiveRunShowsTheCheckWindowAndItsCloseButtonEndsI
   EXPECT_TRUE(tail.contains(L"Check result is CR_SetupExist"));
   EXPECT_FALSE(tail.contains(L"Check result is CR_Success, and then prepare to decompress."));
   EXPECT_EQ(pathExists(defaultFolder()), folderBefore);
+}
+
+// An installer is mostly started from the user's downloads folder, where any web page can leave a
+// file: libraries there named like system libraries the installer uses are never loaded, neither
+// by a silent installation nor by the check window read by a screen reader.
+TEST_F(ZeloSetupProgram, LibrariesBesideTheInstallerAreNeverLoaded) {
+  zelotest::PlantedLibraries planted;
+  TempFolder downloads(L"downloads");
+  const std::wstring setup = downloads / L"ZeloSetup.exe";
+  const std::wstring original = zelotest::binFolder() + L"\\ZeloSetup.exe";
+  ASSERT_TRUE(CopyFileW(original.c_str(), setup.c_str(), FALSE));
+  ASSERT_TRUE(planted.plantIn(downloads.path()));
+
+  const std::wstring folder = D(L"Downloaded");
+  HelperProcess silent;
+  ASSERT_TRUE(silent.start(setup, L"ZeloSetup.exe -silence \"" + folder + L"\"", false));
+  EXPECT_EQ(silent.waitExit(60000), 0);
+  EXPECT_TRUE(pathExists(folder + L"\\OrviZelo.exe"));
+  EXPECT_EQ(planted.loads(), L"");
+
+  // With another installer running, the check window keeps its notice until "确定" is pressed.
+  HelperProcess other;
+  ASSERT_TRUE(other.start(zelotest::helperProgram(),
+                          std::wstring(L"helper hold-mutex ") + product::kSetupMutex, true));
+  HelperProcess interactive;
+  ASSERT_TRUE(interactive.start(setup, L"ZeloSetup.exe", false));
+  EXPECT_TRUE(wizardui::waitShown(L"确定"));
+  const std::wstring press = L"\"" + std::wstring(wizardui::kTitle) + L"\" --press 确定";
+  std::string output;
+  EXPECT_EQ(zelotest::runAccessTree(press, &output), 0) << output;
+  EXPECT_EQ(interactive.waitExit(20000), 0);
+  EXPECT_EQ(planted.loads(), L"");
 }

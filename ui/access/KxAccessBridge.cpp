@@ -19,7 +19,7 @@ using LresultFromObjectFn = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
 // Looked up once: a missing library or entry point stays missing for the process.
 LresultFromObjectFn lresultFromObject() {
   static const LresultFromObjectFn function = [] {
-    HMODULE library = LoadLibraryW(L"oleacc.dll");
+    HMODULE library = LoadLibraryExW(L"oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     return library ? reinterpret_cast<LresultFromObjectFn>(
                          GetProcAddress(library, "LresultFromObject"))
                    : nullptr;

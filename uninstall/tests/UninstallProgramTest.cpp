@@ -6,6 +6,7 @@
 #include "base/SpecialFolders.h"
 #include "setup/tests/InstallTraces.h"
 #include "testing/AccessTreeTool.h"
+#include "testing/PlantedLibraries.h"
 #include "testing/TestSupport.h"
 #include "ui/core/tests/LiveWindow.h"
 #include "uninstall/UninstallNames.h"
@@ -507,4 +508,32 @@ TEST_F(UninstallProgram, RemovalRunOfARefusedFolderReachesItsFinishAndEndsWithOn
   clickButton(L"确定");
   EXPECT_EQ(removal.waitExit(20000), 1);
   EXPECT_TRUE(pathExists(folder / L"keep.txt"));
+}
+
+// The uninstaller runs from the installation's folder, and a downloaded copy from the user's
+// downloads folder: libraries in either named like system libraries the uninstaller uses are
+// never loaded, neither by a silent removal nor by the question read by a screen reader.
+TEST_F(UninstallProgram, LibrariesBesideTheUninstallerAreNeverLoaded) {
+  zelotest::PlantedLibraries planted;
+  const std::wstring bin = zelotest::binFolder();
+  ASSERT_EQ(runProgram(bin + L"\\ZeloSetup.exe", L"ZeloSetup.exe -silence \"" + D() + L"\""), 0);
+  ASSERT_TRUE(planted.plantIn(D()));
+  int code = 0;
+  EXPECT_FALSE(uninstallSilently(&code).empty());
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(pathExists(D()));
+  EXPECT_EQ(planted.loads(), L"");
+
+  TempFolder downloads(L"downloads");
+  const std::wstring uninstaller = downloads / L"Uninstall.exe";
+  ASSERT_TRUE(CopyFileW((bin + L"\\Uninstall.exe").c_str(), uninstaller.c_str(), FALSE));
+  ASSERT_TRUE(planted.plantIn(downloads.path()));
+  HelperProcess question;
+  ASSERT_TRUE(question.start(uninstaller, L"\"" + uninstaller + L"\"", false));
+  EXPECT_TRUE(zelotest::waitUntil([&] { return findUninstallWindow() != nullptr; }));
+  std::string output;
+  EXPECT_EQ(zelotest::runAccessTree(L"--wait 10000 \"Zelo8 卸载\" --press 取消", &output), 0)
+      << output;
+  EXPECT_EQ(question.waitExit(20000), 0);
+  EXPECT_EQ(planted.loads(), L"");
 }

@@ -9,6 +9,8 @@
 
 #include <gdiplus.h>
 
+#include <delayimp.h>
+
 #include <atomic>
 #include <vector>
 
@@ -26,7 +28,21 @@ KxString moduleFolder() {
   return full.left(full.lastIndexOf(L'\\') + 1);
 }
 
+// GDI+ is linked to load at its first call (ui/CMakeLists.txt): from System32 alone, whatever
+// the process's search order, and never from the program's own folder.
+FARPROC WINAPI loadFromSystem32(unsigned notification, PDelayLoadInfo info) {
+  if (notification != dliNotePreLoadLibrary) return nullptr;
+  return reinterpret_cast<FARPROC>(
+      LoadLibraryExA(info->szDll, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
+}
+
 }  // namespace
+
+// MinGW-w64's delay-load helper asks this hook first, and loads the library itself only when the
+// hook gives it none.
+extern "C" {
+PfnDliHook __pfnDliNotifyHook2 = loadFromSystem32;
+}
 
 KxApplication::KxApplication() {
   KxApplication* none = nullptr;
