@@ -521,7 +521,9 @@ TEST_F(UninstallProgram, LibrariesBesideTheUninstallerAreNeverLoaded) {
   int code = 0;
   EXPECT_FALSE(uninstallSilently(&code).empty());
   EXPECT_EQ(code, 0);
-  EXPECT_FALSE(pathExists(D()));
+  // The installation's files are gone; the planted ones were never the installation's.
+  EXPECT_EQ(treeListing(D()),
+            (std::vector<std::wstring>{L"gdiplus.dll", L"oleacc.dll", L"sxs.dll"}));
   EXPECT_EQ(planted.loads(), L"");
 
   TempFolder downloads(L"downloads");
