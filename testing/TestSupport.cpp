@@ -143,7 +143,7 @@ bool HelperProcess::start(const std::wstring& program, const std::wstring& comma
   PROCESS_INFORMATION info = {};
   std::vector<wchar_t> buffer(command.begin(), command.end());
   buffer.push_back(L'\0');
-  if (!CreateProcessW(program.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+  if (!CreateProcessW(program.empty() ? nullptr : program.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                       &startup, &info))
     return false;
   CloseHandle(info.hThread);

@@ -64,7 +64,8 @@ class HelperProcess {
   HelperProcess(const HelperProcess&) = delete;
   HelperProcess& operator=(const HelperProcess&) = delete;
 
-  // Starts program with the given command line (program name included). If withEvents, the
+  // Starts program with the given command line (program name included); an empty program
+  // starts the command line's first word, as the system starts a registered command. If withEvents, the
   // two last arguments READY and RELEASE are appended and start waits for READY.
   bool start(const std::wstring& program, const std::wstring& commandLine, bool withEvents);
   // Sets RELEASE and waits for the end; returns the exit code, or -1000 on time-out. The wait

@@ -410,9 +410,10 @@ class InteractiveUninstall : public UninstallProgram {
     ShellLink link;
     link.setTarget(other_ / L"OrviZelo.exe");
     ASSERT_TRUE(link.save(otherLink_));
+    // Started as the system starts the registered command: the command line alone.
     const std::wstring command = uninstallCommand();
-    ASSERT_EQ(command, D() + L"\\Uninstall.exe");
-    ASSERT_TRUE(first_.start(command, L"\"" + command + L"\"", false));
+    ASSERT_EQ(command, L"\"" + D() + L"\\Uninstall.exe\"");
+    ASSERT_TRUE(first_.start(L"", command, false));
     ASSERT_TRUE(zelotest::waitUntil([&] { return findUninstallWindow() != nullptr; }));
   }
 
