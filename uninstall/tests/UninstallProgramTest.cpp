@@ -8,7 +8,7 @@
 #include "testing/AccessTreeTool.h"
 #include "testing/PlantedLibraries.h"
 #include "testing/TestSupport.h"
-#include "ui/core/tests/LiveWindow.h"
+#include "testing/XInput.h"
 #include "uninstall/UninstallNames.h"
 #include "uninstall/UninstallPaths.h"
 #include "uninstall/ZeloProcessChecker.h"
@@ -366,18 +366,15 @@ HWND findUninstallWindow() {
   return window && IsWindowVisible(window) ? window : nullptr;
 }
 
-// A real click on the button named name of the uninstaller's shown window, found through the
-// window's accessible tree as a screen reader finds it.
+// A real click, as the X server gets it from a mouse, on the button named name of the
+// uninstaller's shown window, found through the window's accessible tree as a screen reader
+// finds it.
 void clickButton(const wchar_t* name) {
   std::string tree;
   ASSERT_EQ(zelotest::runAccessTree(L"--wait 10000 \"Zelo8 卸载\"", &tree), 0) << tree;
   RECT r = {};
   ASSERT_TRUE(zelotest::accessibleRect(tree, name, &r)) << tree;
-  const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
-  input::moveTo(x + 3, y + 3);
-  input::moveTo(x, y);
-  input::mouse(MOUSEEVENTF_LEFTDOWN);
-  input::mouse(MOUSEEVENTF_LEFTUP);
+  ASSERT_TRUE(zelotest::xclick((r.left + r.right) / 2, (r.top + r.bottom) / 2));
 }
 
 size_t count(const zelotest::LogTail& tail, const std::wstring& line) {
