@@ -138,6 +138,16 @@ void ZeloMainWindow::finish() {
   picture_->setPixmap(KxPixmap(L"uninstall:uninstall_done.png"));
 }
 
+// NOTE: a window gone in the middle of the removal would leave it running unseen, with nobody
+// told how it ended.
+void ZeloMainWindow::onCloseRequest() {
+  if (!finished_) {
+    writeLog(L"ZeloMainWindow::onCloseRequest, the removal runs, the window stays.");
+    return;
+  }
+  close();
+}
+
 void ZeloMainWindow::onMessage(UINT message, LPARAM lParam) {
   switch (message) {
     case MSG_UNINST_PROGRESS: {

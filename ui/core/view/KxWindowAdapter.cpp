@@ -135,6 +135,10 @@ bool KxWindowAdapter::handleWindow(UINT message, WPARAM wParam, LPARAM lParam, L
     case WM_NCHITTEST:
       *result = hitTest(lParam);
       return true;
+    case WM_CLOSE: {
+      KxCloseEvent event;
+      return KxEventDispatch::sendEvent(view(), &event);
+    }
     case WM_COMMAND: case WM_SYSCOMMAND: {
       KxWinCommandEvent command;
       KxWinSysCommandEvent sysCommand;

@@ -52,6 +52,7 @@ void KxFrameWindowCallbacks::install(KxFrameWindow* window) {
   handler->listen(KxMoveEvent::staticClassInfo(), bind(&move));
   handler->listen(KxNcHitTestEvent::staticClassInfo(), bind(&hitTest));
   handler->listen(KxWinOnShowEvent::staticClassInfo(), bind(&show));
+  handler->listen(KxCloseEvent::staticClassInfo(), bind(&closeRequest));
   // Window messages go on to the frame window, where applications listen for them.
   handler->listen(KxWindowEvent::staticClassInfo(), [](KxAbstractView*, KxEvent*) {});
   handler->listen(KxMouseNcToClientEvent::staticClassInfo(),
@@ -151,6 +152,13 @@ void KxFrameWindowCallbacks::hitTest(KxFrameWindow* window, KxEvent* event) {
   }
   if (widget && widget->captionMode() == KxWidgetItem::Caption)
     hit->result = KxNcHitTestEvent::kCaption;
+}
+
+// NOTE: the system would destroy the window at once; each window decides instead, since some
+// must not vanish (a removal in progress) and some ask first.
+void KxFrameWindowCallbacks::closeRequest(KxFrameWindow* window, KxEvent* event) {
+  event->accept();
+  window->onCloseRequest();
 }
 
 // Tab moves focus on as the view's handler would, but past the last tab stop it starts again at
