@@ -1,6 +1,7 @@
 #include "ui/widgets/window/KxFrameWindowCallbacks.h"
 
 #include "ui/widgets/controls/KxPushButton.h"
+#include "ui/widgets/controls/KxScrollArea.h"
 #include "ui/widgets/layout/KxAnchors.h"
 #include "ui/widgets/window/KxFrameWindow.h"
 
@@ -22,6 +23,7 @@
 #include <windows.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -59,6 +61,7 @@ void KxFrameWindowCallbacks::install(KxFrameWindow* window) {
                   [](KxAbstractView*, KxEvent*) { KxCursor::resetCurrent(); });
   handler->listen(KxKeyDownEvent::staticClassInfo(), bind(&keyDown));
   handler->listen(KxKeyUpEvent::staticClassInfo(), bind(&keyUp));
+  handler->listen(KxMouseWheelEvent::staticClassInfo(), bind(&wheel));
 }
 
 // Maximised, the window loses its shadow margin, rounded corners and border; otherwise it has
@@ -198,4 +201,23 @@ void KxFrameWindowCallbacks::keyUp(KxFrameWindow* window, KxEvent* event) {
   if (focused && focused->pressedByKey() == key->virtualKey) return;
   KxMouseClickedEvent click(widget);
   KxEventDispatch::sendToItemVia(scene, widget, &click);
+}
+
+// The wheel scrolls the scroll area under the pointer, focused or not (a licence is read without
+// ever taking the focus); with none there, it goes to the focused item as before. Accepted
+// here, it goes no further.
+void KxFrameWindowCallbacks::wheel(KxFrameWindow* window, KxEvent* event) {
+  auto* wheel = static_cast<KxMouseWheelEvent*>(event);
+  const KxPointF point =
+      window->view()->mapToScene(KxPointF{double(wheel->viewPos.x), double(wheel->viewPos.y)});
+  // Items that take no input, such as the shadow border over the whole window, lie above it.
+  for (KxGraphicsItem* under : window->ownScene()->itemsForInput(point)) {
+    for (KxGraphicsItem* item = under; item; item = item->parentItem()) {
+      auto* area = kxCast<KxScrollArea>(item);
+      if (area && area->scrollByWheel(wheel->delta)) {
+        event->accept();
+        return;
+      }
+    }
+  }
 }

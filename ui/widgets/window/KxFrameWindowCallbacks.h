@@ -17,4 +17,5 @@ class KxFrameWindowCallbacks {
   static void closeRequest(KxFrameWindow* window, KxEvent* event);
   static void keyDown(KxFrameWindow* window, KxEvent* event);
   static void keyUp(KxFrameWindow* window, KxEvent* event);
+  static void wheel(KxFrameWindow* window, KxEvent* event);
 };
