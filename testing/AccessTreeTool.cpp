@@ -3,6 +3,7 @@
 #include "testing/TestSupport.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <vector>
 
@@ -79,6 +80,19 @@ bool accessibleRect(const std::string& tree, const std::wstring& name, RECT* rec
     return true;
   }
   return false;
+}
+
+std::vector<std::string> unnamedControls(const std::string& tree) {
+  std::vector<std::string> found;
+  std::istringstream in(tree);
+  for (std::string line; std::getline(in, line);) {
+    if (line.find(" name=\"NoNameWidget\" ") == std::string::npos) continue;
+    const size_t at = line.find(" state=0x");
+    const unsigned long state =
+        at == std::string::npos ? 0 : std::strtoul(line.c_str() + at + 9, nullptr, 16);
+    if (line.find("role=43 ") != std::string::npos || (state & 0x100000)) found.push_back(line);
+  }
+  return found;
 }
 
 }  // namespace zelotest

@@ -81,6 +81,7 @@ void ZeloMainWindow::buildItems() {
 void ZeloMainWindow::buildProgressBar() {
   progressBar_ = new KxProgressBar(background_);
   progressBar_->setName(L"progressBar");
+  progressBar_->setAccessibleName(L"卸载进度");
   progressBar_->setHeight(2);
   progressBar_->setInnerMargins(2, 0, 2, 0);
   progressBar_->background()->setMargins({2, 0, 2, 0});
