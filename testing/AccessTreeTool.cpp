@@ -9,25 +9,6 @@
 
 namespace zelotest {
 
-namespace {
-
-// Serves this thread's messages until process has ended or timeoutMs passed.
-bool waitServing(HANDLE process, DWORD timeoutMs) {
-  const DWORD start = GetTickCount();
-  while (WaitForSingleObject(process, 0) != WAIT_OBJECT_0) {
-    if (GetTickCount() - start > timeoutMs) return false;
-    MsgWaitForMultipleObjects(1, &process, FALSE, 10, QS_ALLINPUT);
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-  }
-  return true;
-}
-
-}  // namespace
-
 std::string utf8(const std::wstring& text) {
   std::string out(text.size() * 3 + 1, '\0');
   const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()),
@@ -55,7 +36,8 @@ int runAccessTree(const std::wstring& args, std::string* output) {
                                       0, nullptr, nullptr, &startup, &process);
   CloseHandle(out);
   if (!started) return -2;
-  const bool ended = waitServing(process.hProcess, 30000);
+  const bool ended = serveUntil(
+      [&] { return WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0; }, 30000);
   DWORD code = 0;
   GetExitCodeProcess(process.hProcess, &code);
   if (!ended) TerminateProcess(process.hProcess, 1);

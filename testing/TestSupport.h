@@ -27,6 +27,9 @@ std::wstring uniqueName(const std::wstring& prefix);
 // Polls condition until it holds or timeoutMs have passed; true when it held. The one way tests
 // wait for what another thread or process does: never a fixed sleep.
 bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 15000);
+// The same while serving this thread's messages, as a thread with windows must while it waits
+// for another process to read or work them.
+bool serveUntil(const std::function<bool()>& condition, DWORD timeoutMs);
 
 bool pathExists(const std::wstring& path);
 std::vector<uint8_t> readFileBytes(const std::wstring& path);

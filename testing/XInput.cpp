@@ -13,22 +13,6 @@ std::wstring relayFolder() {
   return bin.substr(0, bin.find_last_of(L'\\')) + L"\\xinput\\";
 }
 
-// Serves this thread's messages until condition holds or timeoutMs passed.
-bool serveUntil(bool (*condition)(const std::wstring&), const std::wstring& path,
-                DWORD timeoutMs) {
-  const DWORD start = GetTickCount();
-  while (!condition(path)) {
-    if (GetTickCount() - start > timeoutMs) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 bool xdotool(const std::string& words, DWORD timeoutMs) {
@@ -39,7 +23,7 @@ bool xdotool(const std::string& words, DWORD timeoutMs) {
                    MOVEFILE_REPLACE_EXISTING))
     return false;
   const std::wstring done = name + L".done";
-  const bool answered = serveUntil(&pathExists, done, timeoutMs);
+  const bool answered = serveUntil([&] { return pathExists(done); }, timeoutMs);
   const std::vector<uint8_t> code = readFileBytes(done);
   DeleteFileW(done.c_str());
   if (!answered) DeleteFileW((name + L".req").c_str());

@@ -15,7 +15,6 @@
 #include <shlobj.h>
 
 #include <cstring>
-#include <cwchar>
 
 #include <gtest/gtest.h>
 
@@ -31,13 +30,11 @@ struct RegValue {
   bool found = false;
 };
 
+// Today's date as the number yyyymmdd, written out.
 std::wstring today() {
   SYSTEMTIME now;
   GetLocalTime(&now);
-  wchar_t text[16];
-  std::swprintf(text, 16, L"%04u%02u%02u", unsigned(now.wYear), unsigned(now.wMonth),
-                unsigned(now.wDay));
-  return text;
+  return std::to_wstring(now.wYear * 10000 + now.wMonth * 100 + now.wDay);
 }
 
 RegValue readValue(const wchar_t* keyPath, const wchar_t* name) {

@@ -466,6 +466,15 @@ class InteractiveUninstall : public UninstallProgram {
     ASSERT_TRUE(writeInstallRecord(D(), record));
   }
 
+  // The first process ended with 0, and the installation is as it was.
+  void expectEndedWithNothingChanged() {
+    EXPECT_EQ(first_.waitExit(20000), 0);
+    EXPECT_TRUE(pathExists(D() + L"\\Uninstall.exe"));
+    EXPECT_TRUE(keyExists(installed::kUninstallKey));
+    EXPECT_TRUE(pathExists(desktopLink_));
+    EXPECT_EQ(relocatedCopies(UninstallPaths().resolvedDataRoot()), before_);
+  }
+
   void expectInstallationGone() {
     expectOnlyUserFiles(D());
     EXPECT_FALSE(keyExists(installed::kUninstallKey));
@@ -515,11 +524,7 @@ TEST_F(InteractiveUninstall, RetryWaitsUntilTheProductHasEnded) {
 TEST_F(InteractiveUninstall, CloseCommandOnTheQuestionEndsWithNothingChanged) {
   ASSERT_TRUE(zelotest::waitUntil([] { return GetForegroundWindow() == findUninstallWindow(); }));
   ASSERT_TRUE(zelotest::xdotool("key alt+F4"));
-  EXPECT_EQ(first_.waitExit(20000), 0);
-  EXPECT_TRUE(pathExists(D() + L"\\Uninstall.exe"));
-  EXPECT_TRUE(keyExists(installed::kUninstallKey));
-  EXPECT_TRUE(pathExists(desktopLink_));
-  EXPECT_EQ(relocatedCopies(UninstallPaths().resolvedDataRoot()), before_);
+  expectEndedWithNothingChanged();
 }
 
 // A removal of a few thousand files, long enough for Alt+F4 in its middle: the close command
@@ -550,11 +555,7 @@ TEST_F(InteractiveUninstall, CloseCommandsWaitForTheFinishAndThenActAsOk) {
 
 TEST_F(InteractiveUninstall, CancelEndsTheUninstallerWithNothingChanged) {
   clickButton(L"取消");
-  EXPECT_EQ(first_.waitExit(20000), 0);
-  EXPECT_TRUE(pathExists(D() + L"\\Uninstall.exe"));
-  EXPECT_TRUE(keyExists(installed::kUninstallKey));
-  EXPECT_TRUE(pathExists(desktopLink_));
-  EXPECT_EQ(relocatedCopies(UninstallPaths().resolvedDataRoot()), before_);
+  expectEndedWithNothingChanged();
 }
 
 // A removal run given a folder that is no installation refuses it; its window still reaches the
