@@ -42,6 +42,10 @@ bool WorkerThread::start(bool async) {
   return true;
 }
 
+void WorkerThread::wait() {
+  if (thread_) joinServingSentMessages(thread_.get());
+}
+
 void WorkerThread::stop() {
   if (thread_) {
     stopRequested_.store(true);

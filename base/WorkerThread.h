@@ -21,6 +21,8 @@ class WorkerThread {
   virtual bool start(bool async);
   // Sets the stop flag, waits for the thread to end and clears the state.
   virtual void stop();
+  // Waits for a thread started here to end its work, without asking it to stop.
+  void wait();
 
   bool isStopRequested() const { return stopRequested_.load(); }
   bool isRunning() const { return static_cast<bool>(thread_); }

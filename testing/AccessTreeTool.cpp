@@ -3,29 +3,11 @@
 #include "testing/TestSupport.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <vector>
 
 namespace zelotest {
-
-namespace {
-
-// Serves this thread's messages until process has ended or timeoutMs passed.
-bool waitServing(HANDLE process, DWORD timeoutMs) {
-  const DWORD start = GetTickCount();
-  while (WaitForSingleObject(process, 0) != WAIT_OBJECT_0) {
-    if (GetTickCount() - start > timeoutMs) return false;
-    MsgWaitForMultipleObjects(1, &process, FALSE, 10, QS_ALLINPUT);
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-  }
-  return true;
-}
-
-}  // namespace
 
 std::string utf8(const std::wstring& text) {
   std::string out(text.size() * 3 + 1, '\0');
@@ -54,7 +36,8 @@ int runAccessTree(const std::wstring& args, std::string* output) {
                                       0, nullptr, nullptr, &startup, &process);
   CloseHandle(out);
   if (!started) return -2;
-  const bool ended = waitServing(process.hProcess, 30000);
+  const bool ended = serveUntil(
+      [&] { return WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0; }, 30000);
   DWORD code = 0;
   GetExitCodeProcess(process.hProcess, &code);
   if (!ended) TerminateProcess(process.hProcess, 1);
@@ -79,6 +62,19 @@ bool accessibleRect(const std::string& tree, const std::wstring& name, RECT* rec
     return true;
   }
   return false;
+}
+
+std::vector<std::string> unnamedControls(const std::string& tree) {
+  std::vector<std::string> found;
+  std::istringstream in(tree);
+  for (std::string line; std::getline(in, line);) {
+    if (line.find(" name=\"NoNameWidget\" ") == std::string::npos) continue;
+    const size_t at = line.find(" state=0x");
+    const unsigned long state =
+        at == std::string::npos ? 0 : std::strtoul(line.c_str() + at + 9, nullptr, 16);
+    if (line.find("role=43 ") != std::string::npos || (state & 0x100000)) found.push_back(line);
+  }
+  return found;
 }
 
 }  // namespace zelotest

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace zelotest {
 
@@ -18,5 +19,10 @@ std::string utf8(const std::wstring& text);
 // The screen rectangle of the first element named name in a tree the tool printed; false when
 // there is none.
 bool accessibleRect(const std::string& tree, const std::wstring& name, RECT* rect);
+
+// The lines of a tree the tool printed that show a control a screen reader cannot name:
+// "NoNameWidget" on a push button (role 43) or on anything that can take the focus (state bit
+// 0x100000), shown or not.
+std::vector<std::string> unnamedControls(const std::string& tree);
 
 }  // namespace zelotest

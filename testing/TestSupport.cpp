@@ -42,6 +42,20 @@ bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
   return true;
 }
 
+bool serveUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
+  const DWORD start = GetTickCount();
+  while (!condition()) {
+    if (GetTickCount() - start > timeoutMs) return condition();
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+  }
+  return true;
+}
+
 bool pathExists(const std::wstring& path) {
   return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
@@ -143,7 +157,7 @@ bool HelperProcess::start(const std::wstring& program, const std::wstring& comma
   PROCESS_INFORMATION info = {};
   std::vector<wchar_t> buffer(command.begin(), command.end());
   buffer.push_back(L'\0');
-  if (!CreateProcessW(program.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+  if (!CreateProcessW(program.empty() ? nullptr : program.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                       &startup, &info))
     return false;
   CloseHandle(info.hThread);

@@ -27,6 +27,9 @@ std::wstring uniqueName(const std::wstring& prefix);
 // Polls condition until it holds or timeoutMs have passed; true when it held. The one way tests
 // wait for what another thread or process does: never a fixed sleep.
 bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 15000);
+// The same while serving this thread's messages, as a thread with windows must while it waits
+// for another process to read or work them.
+bool serveUntil(const std::function<bool()>& condition, DWORD timeoutMs);
 
 bool pathExists(const std::wstring& path);
 std::vector<uint8_t> readFileBytes(const std::wstring& path);
@@ -64,7 +67,8 @@ class HelperProcess {
   HelperProcess(const HelperProcess&) = delete;
   HelperProcess& operator=(const HelperProcess&) = delete;
 
-  // Starts program with the given command line (program name included). If withEvents, the
+  // Starts program with the given command line (program name included); an empty program
+  // starts the command line's first word, as the system starts a registered command. If withEvents, the
   // two last arguments READY and RELEASE are appended and start waits for READY.
   bool start(const std::wstring& program, const std::wstring& commandLine, bool withEvents);
   // Sets RELEASE and waits for the end; returns the exit code, or -1000 on time-out. The wait

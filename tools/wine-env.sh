@@ -3,7 +3,9 @@
 zelo_top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 zelo_build=${ZELO_BUILD_DIR:-$zelo_top/build}
 zelo_testdrive=$zelo_build/testdrive
-export WINEPREFIX=$zelo_build/wineprefix
+# Under a window manager (ZELO_WINDOW_MANAGER=openbox) a prefix of its own keeps Wine's default
+# managed windows.
+export WINEPREFIX=$zelo_build/wineprefix${ZELO_WINDOW_MANAGER:+-$ZELO_WINDOW_MANAGER}
 export WINEARCH=win32
 export WINEDEBUG=${WINEDEBUG:--all}
 # No desktop entries exported to the host, and no Mono or Gecko installer prompts.

@@ -105,9 +105,12 @@ int ZeloUninstallControl::_incompleteCode() const {
   return kRemovalIncompleteCode;
 }
 
-int ZeloUninstallControl::exitCode(int loopCode) const {
-  if (model_ != kRemove || loopCode != 0) return loopCode;
-  return _incompleteCode();
+// NOTE: the loop may end before the removal does (the window destroyed from outside); the
+// outcome, and what the finish removes besides the files, are only known once it has ended.
+int ZeloUninstallControl::exitCode(int loopCode) {
+  if (model_ != kRemove) return loopCode;
+  core_->fileCleaner().wait();
+  return loopCode != 0 ? loopCode : _incompleteCode();
 }
 
 void ZeloUninstallControl::_finishUnreported() {

@@ -38,8 +38,9 @@ class ZeloUninstallControl : public ZeloUninstallListener {
   void uninstall(const std::wstring& commandLine);
   RunModel runModel() const { return model_; }
   // The process exit code once the message loop has ended with loopCode: an interactive
-  // removal run ends like a silent one when the folder was refused or not wholly removed.
-  int exitCode(int loopCode) const;
+  // removal run first waits for its removal to end, and then ends like a silent one when the
+  // folder was refused or not wholly removed.
+  int exitCode(int loopCode);
 
   // The prompt window's OK: takes the installer lock, then looks for the product on a fresh
   // worker thread; while an installer runs, the prompt says so instead.

@@ -1,6 +1,7 @@
 #include "setup/ZeloSetupCore.h"
 
 #include "base/DataFolders.h"
+#include "base/InstallRecord.h"
 #include "base/SpecialFolders.h"
 #include "setup/FavouriteLink.h"
 #include "setup/InstallDataFolders.h"
@@ -13,6 +14,8 @@
 
 #include <shlobj.h>
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 using zelotest::TempFolder;
@@ -23,8 +26,16 @@ struct RegValue {
   DWORD type = 0;
   DWORD bytes = 0;
   std::wstring text;
+  DWORD number = 0;  // of a REG_DWORD
   bool found = false;
 };
+
+// Today's date as the number yyyymmdd, written out.
+std::wstring today() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  return std::to_wstring(now.wYear * 10000 + now.wMonth * 100 + now.wDay);
+}
 
 RegValue readValue(const wchar_t* keyPath, const wchar_t* name) {
   RegValue v;
@@ -36,6 +47,7 @@ RegValue readValue(const wchar_t* keyPath, const wchar_t* name) {
   v.found = RegQueryValueExW(key, name, nullptr, &v.type, reinterpret_cast<BYTE*>(data),
                              &v.bytes) == ERROR_SUCCESS;
   v.text = data;
+  if (v.type == REG_DWORD) std::memcpy(&v.number, data, sizeof v.number);
   RegCloseKey(key);
   return v;
 }
@@ -100,8 +112,10 @@ class InstallActionsTest : public InstallerKeyTest {
 }  // namespace
 
 TEST_F(InstallActionsTest, RegistryEntriesWithTheirTypesAndTerminators) {
+  const std::wstring dayBefore = today();
   core_._writeRegedit();
-  const std::wstring uninstaller = dir_ + L"Uninstall.exe";
+  const std::wstring dayAfter = today();
+  const std::wstring uninstaller = L"\"" + dir_ + L"Uninstall.exe\"";
   const struct {
     const wchar_t* key;
     const wchar_t* name;
@@ -114,6 +128,9 @@ TEST_F(InstallActionsTest, RegistryEntriesWithTheirTypesAndTerminators) {
       {product::kUninstallKey, L"Publisher", L"OrviZelo"},
       {product::kUninstallKey, L"URLInfoAbout", product::kWebSite},
       {product::kUninstallKey, L"DisplayVersion", L"1.1.6.0"},
+      {product::kUninstallKey, L"InstallLocation", dir_},
+      {product::kUninstallKey, L"DisplayIcon", exe_ + L",0"},
+      {product::kUninstallKey, L"QuietUninstallString", uninstaller + L" -silence"},
   };
   for (const auto& c : cases) {
     RegValue v = readValue(c.key, c.name);
@@ -124,6 +141,38 @@ TEST_F(InstallActionsTest, RegistryEntriesWithTheirTypesAndTerminators) {
     EXPECT_EQ(v.bytes, (c.data.size() + 1) * sizeof(wchar_t)) << c.name;
   }
   EXPECT_EQ(std::wstring(product::kWebSite).rfind(L"https://", 0), 0u);
+  const std::wstring date = readValue(product::kUninstallKey, L"InstallDate").text;
+  EXPECT_TRUE(date == dayBefore || date == dayAfter) << date;
+  const struct {
+    const wchar_t* name;
+    DWORD data;
+  } numbers[] = {{L"NoModify", 1}, {L"NoRepair", 1}, {L"EstimatedSize", 0}};  // no record here
+  for (const auto& n : numbers) {
+    RegValue v = readValue(product::kUninstallKey, n.name);
+    ASSERT_TRUE(v.found) << n.name;
+    EXPECT_EQ(v.type, static_cast<DWORD>(REG_DWORD)) << n.name;
+    EXPECT_EQ(v.bytes, sizeof(DWORD)) << n.name;
+    EXPECT_EQ(v.number, n.data) << n.name;
+  }
+}
+
+// The size counts what the installation wrote, by its record, and nothing else in the folder.
+TEST_F(InstallActionsTest, EstimatedSizeIsTheRecordedFilesInWholeKiB) {
+  const std::string kib(1024, 'k');
+  ASSERT_TRUE(zelotest::writeTextFile(dir_ + L"OrviZelo.exe", kib + kib + "x"));
+  CreateDirectoryW((dir_ + L"1.1.6.0").c_str(), nullptr);
+  ASSERT_TRUE(zelotest::writeTextFile(dir_ + L"1.1.6.0\\zelorun.exe", kib));
+  ASSERT_TRUE(zelotest::writeTextFile(dir_ + L"notes.txt", kib + kib + kib));  // the user's
+  InstallRecord record;
+  record.addFile(L"OrviZelo.exe");
+  record.addFile(L"1.1.6.0\\zelorun.exe");
+  record.addFile(L"gone.dll");
+  record.addFolder(L"1.1.6.0");
+  ASSERT_TRUE(writeInstallRecord(folder_.path(), record));
+  core_._writeRegedit();
+  RegValue size = readValue(product::kUninstallKey, L"EstimatedSize");
+  EXPECT_EQ(size.type, static_cast<DWORD>(REG_DWORD));
+  EXPECT_EQ(size.number, 4u) << "2 KiB and a byte, then 1 KiB";
 }
 
 TEST_F(InstallActionsTest, SetAutoRunOnlyOpensTheRunKey) {

@@ -2,6 +2,7 @@
 
 #include "testing/AccessTreeTool.h"
 #include "testing/TestSupport.h"
+#include "testing/XInput.h"
 
 #include <windows.h>
 
@@ -113,22 +114,8 @@ inline bool waitGone(const std::wstring& name) {
   return zelotest::waitUntil([&] { return !findElement(name, &e); });
 }
 
-// A real click at the screen point (x, y), through the system's input queue: the pointer passes
-// by a nearby point first, since a move to where it already is reports nothing.
-inline bool clickAt(int x, int y) {
-  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-  INPUT in[4] = {};
-  const int points[2][2] = {{x + 3, y + 3}, {x, y}};
-  for (int i = 0; i < 4; ++i) in[i].type = INPUT_MOUSE;
-  for (int i = 0; i < 2; ++i) {
-    in[i].mi.dx = (points[i][0] * 65536 + width - 1) / width;
-    in[i].mi.dy = (points[i][1] * 65536 + height - 1) / height;
-    in[i].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  }
-  in[2].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  in[3].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  return SendInput(4, in, sizeof(INPUT)) == 4;
-}
+// A real click at the screen point (x, y), as the X server gets it from a mouse.
+inline bool clickAt(int x, int y) { return zelotest::xclick(x, y); }
 
 // A real click in the middle of the named element.
 inline bool click(const std::wstring& name) {

@@ -8,6 +8,7 @@
 #include "setup/windows/FolderDialog.h"
 #include "setup/windows/ZeloCheckWindow.h"
 #include "testing/TestSupport.h"
+#include "testing/XInput.h"
 
 #include "ui/widgets/controls/KxCheckBox.h"
 #include "ui/widgets/controls/KxProgressBar.h"
@@ -220,6 +221,56 @@ TEST_F(ZeloMainWindowTest, TheLicenceFoldsOutAndItsWrappedTextScrolls) {
   EXPECT_TRUE(area->verticalScrollBar()->isVisible());
   click(window, window->agreementLabel());
   EXPECT_FALSE(window->licenceArea()->isVisible());
+}
+
+// The wheel over the licence scrolls it by the system's lines a notch, though the licence never
+// has the focus; elsewhere the wheel goes to the focused item and leaves the licence alone.
+TEST_F(ZeloMainWindowTest, TheWheelScrollsTheLicenceUnderThePointer) {
+  ZeloMainWindow* window = showWizard();
+  ASSERT_TRUE(giveKeyboard(window));
+  click(window, window->agreementLabel());
+  KxScrollArea* area = window->licenceScrollArea();
+  KxScrollBar* bar = area->verticalScrollBar();
+  ASSERT_TRUE(bar && bar->isVisible());
+  UINT lines = 3;
+  SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+  const double notch = lines * area->lineStep() / (area->contentHeight() - area->rect().height);
+  ASSERT_GT(area->lineStep(), 10);
+  RECT frame = {};
+  GetWindowRect(handle(window), &frame);
+  const KxRectF over = area->sceneBoundingRect();
+  const KxPoint licence = {int(over.x + over.width / 2), int(over.y + 40)}, band = {150, 25};
+  auto at = [&](KxPoint p) {
+    return std::to_string(frame.left + p.x) + " " + std::to_string(frame.top + p.y);
+  };
+  const struct {
+    const char* name;
+    std::string input;
+    KxPoint point;
+    double delta, value;
+  } rows[] = {
+      {"two notches towards the user",
+       "mousemove " + at({licence.x + 3, licence.y}) + " mousemove " + at(licence) +
+           " click 5 click 5",
+       licence, -120, 2 * notch},
+      {"one notch away", "click 4", licence, 120, notch},
+      {"on the title band", "mousemove " + at(band) + " click 5", band, -120, notch},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_TRUE(zelotest::xdotool(row.input));
+    // The window tells the wheel arrived: its last mouse event is that wheel, there.
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+          const auto* last =
+              kxCast<KxMouseWheelEvent>(window->nativeWindow()->adapter()->lastMouseEvent());
+          return last && last->delta == row.delta && last->windowPos.x == row.point.x &&
+                 last->windowPos.y == row.point.y;
+        },
+        kKeysMs));
+    EXPECT_TRUE(pumpUntil([&] { return std::fabs(bar->value() - row.value) < 1e-9; }, kKeysMs))
+        << bar->value();
+  }
 }
 
 // The label and the check read the same 64-bit figure: 1 GiB and more no longer wraps around.

@@ -9,6 +9,7 @@
 #include "setup/tests/RegistryFixture.h"
 #include "setup/tests/WizardControls.h"
 #include "testing/TestSupport.h"
+#include "testing/XInput.h"
 
 #include <shlobj.h>
 #include <windows.h>
@@ -345,4 +346,45 @@ TEST_F(ZeloWizardProgram, TheQuitPromptAnsweredBothWays) {
   EXPECT_EQ(entriesIn(dir_.path()), 0) << "nothing installed";
   EXPECT_FALSE(pathExists(systemFolder + L"\\Uninstall.exe"));
   EXPECT_FALSE(pathExists(systemFolder + L"\\InstallRecord.txt"));
+}
+
+namespace {
+
+std::string point(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
+
+bool movedBy(HWND window, const RECT& from, int dx, int dy) {
+  RECT now = {};
+  return GetWindowRect(window, &now) && now.left == from.left + dx && now.top == from.top + dy;
+}
+
+}  // namespace
+
+// The caption under real input: a click without a drag is a click on the background, after
+// which the window still takes clicks; a drag moves the window; and Alt+F4 (on a desktop, the
+// window manager's close request) asks to quit.
+TEST_F(ZeloWizardProgram, CaptionClickStaysAClickADragMovesAndCloseAsks) {
+  HelperProcess setup;
+  HWND wizard = startWizard(setup);
+  ASSERT_NE(wizard, nullptr);
+  RECT from = {};
+  ASSERT_TRUE(GetWindowRect(wizard, &from));
+  // On the title band, clear of its buttons.
+  const int x = from.left + 150, y = from.top + 25;
+  ASSERT_TRUE(zelotest::xclick(x, y));
+  ASSERT_TRUE(wizardui::click(L"取消"));
+  ASSERT_TRUE(wizardui::waitShown(L"msgBoxCloseBtn")) << "the window took the click";
+  ASSERT_TRUE(wizardui::click(L"取消"));  // the prompt's
+  ASSERT_TRUE(wizardui::waitGone(L"msgBoxCloseBtn"));
+  EXPECT_TRUE(movedBy(wizard, from, 0, 0));
+
+  ASSERT_TRUE(zelotest::xdotool("mousemove " + point(x + 3, y + 3) + " mousemove " + point(x, y) +
+                                " mousedown 1 mousemove " + point(x + 20, y + 10) +
+                                " mousemove " + point(x + 40, y + 20) + " mouseup 1"));
+  EXPECT_TRUE(zelotest::waitUntil([&] { return movedBy(wizard, from, 40, 20); }, 5000));
+
+  ASSERT_TRUE(zelotest::waitUntil([&] { return GetForegroundWindow() == wizard; }));
+  ASSERT_TRUE(zelotest::xdotool("key alt+F4"));
+  ASSERT_TRUE(wizardui::waitShown(L"msgBoxCloseBtn"));
+  ASSERT_TRUE(wizardui::click(L"确定"));
+  EXPECT_EQ(setup.waitExit(30000), 0);
 }

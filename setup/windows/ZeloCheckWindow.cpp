@@ -106,6 +106,7 @@ void ZeloCheckWindow::buildTitleArea() {
 
   auto* close = named(new KxPushButton(this), L"closeButton");
   skinCloseButton(close);
+  close->setAccessibleName(L"关闭");  // as the wizard's
   a = KxAnchors::anchors(close);
   a->setTopMargin(2);
   a->setTop({this, KxAnchorTop});

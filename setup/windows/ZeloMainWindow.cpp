@@ -230,15 +230,6 @@ void ZeloMainWindow::listenToWindow() {
                                                   message->lParam);
     event->accept();
   });
-  // The close command never closes the window by itself: on the welcome page it asks first.
-  own->listen(KxWinSysCommandEvent::staticClassInfo(), [](KxGraphicsItem* item, KxEvent* event) {
-    auto* command = static_cast<KxWinSysCommandEvent*>(event);
-    if ((command->wParam & 0xFFF0) != SC_CLOSE) return;
-    event->accept();
-    command->result = 0;
-    auto* window = static_cast<ZeloMainWindow*>(item);
-    if (window->currentPage() == WelcomePage && !window->prompt()) window->showQuitPrompt(true);
-  });
   own->listen(KxResizeEvent::staticClassInfo(), [](KxGraphicsItem* item, KxEvent* event) {
     auto* resize = static_cast<KxResizeEvent*>(event);
     auto* window = static_cast<ZeloMainWindow*>(item);
@@ -247,6 +238,10 @@ void ZeloMainWindow::listenToWindow() {
     if (r.right - r.left + 1 != kWidth || r.bottom - r.top + 1 != kHeight)
       window->setGeometry(r.left, r.top, kWidth, kHeight);
   });
+}
+
+void ZeloMainWindow::onCloseRequest() {
+  if (currentPage_ == WelcomePage && !prompt()) showQuitPrompt(true);
 }
 
 void ZeloMainWindow::highlightStep(int step) {

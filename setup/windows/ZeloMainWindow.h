@@ -66,6 +66,9 @@ class ZeloMainWindow : public KxFrameWindow {
   void onNextClicked();
   // "取消"/"完成" and the close button: finish on the finish page, else ask to quit.
   void onFinishOrQuit();
+  // A close command never closes the wizard by itself: on the welcome page it asks first, and
+  // elsewhere, or while a prompt is up, it does nothing.
+  void onCloseRequest() override;
   // One tick of the progress timer: the bar creeps on, the picture follows the bar.
   void onTimeout();
   // The system folder dialog; a picked folder puts its product folder into the field.

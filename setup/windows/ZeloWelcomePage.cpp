@@ -219,6 +219,9 @@ void ZeloMainWindow::buildLicence(KxWidgetItem* page) {
   const KxRectF wrapped =
       KxTextMeasurer::instance().measure(text.constData(), text.length(), licenceText_->textStyle(), width);
   licenceText_->setSize(width, wrapped.height);
+  // A wheel line is a line of the licence.
+  area->setLineStep(
+      KxTextMeasurer::instance().measure(L"\u534f", 1, licenceText_->textStyle(), width).height);
   area->setContent(column);
 }
 

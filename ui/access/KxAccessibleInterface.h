@@ -65,8 +65,16 @@ class KxAccessibleInterface {
   // The focused object inside this one, null when focus is elsewhere.
   virtual KxRttiObject* focusChild() const;
 
+  // Values of several kinds: the first (FirstValue) is text(Value); an interface may have more.
+  enum ValueKind { FirstValue = 0, SecondValue = 1 };
+  virtual KxString value(int valueKind) const {
+    return valueKind == FirstValue ? text(Value) : KxString();
+  }
+
   // The default action's name; empty when there is none.
   virtual KxString actionName() const { return {}; }
+  // What the default action does, said for a person; empty when there is none.
+  virtual KxString actionDescription() const { return {}; }
   // Runs the default action; false when there is none.
   virtual bool doAction() { return false; }
 

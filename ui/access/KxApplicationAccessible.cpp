@@ -4,6 +4,7 @@
 
 #include "ui/widgets/window/KxFrameWindow.h"
 
+#include "ui/core/resource/KxUrl.h"
 #include "ui/core/runtime/KxApplication.h"
 #include "ui/core/scene/KxGraphicsScene.h"
 #include "ui/core/view/KxGraphicsView.h"
@@ -70,7 +71,16 @@ KxString KxApplicationAccessible::ownText(int kind) const {
   return {};
 }
 
+KxString KxApplicationAccessible::value(int valueKind) const {
+  if (valueKind == SecondValue) return KxUrl(L"bin:").path();
+  return KxAccessibleInterface::value(valueKind);
+}
+
 KxString KxApplicationAccessible::actionName() const { return KxString(L"Activate"); }
+
+KxString KxApplicationAccessible::actionDescription() const {
+  return KxString(L"Activates the program's main window");
+}
 
 bool KxApplicationAccessible::doAction() {
   const auto windows = frameWindows(object());

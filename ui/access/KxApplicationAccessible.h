@@ -22,7 +22,10 @@ class KxApplicationAccessible : public KxAccessibleInterface {
   int childAt(int x, int y) const override;
   KxRttiObject* parent() const override { return nullptr; }
   KxRttiObject* focusChild() const override;
+  // The second value is the program's folder (the "bin:" location).
+  KxString value(int valueKind) const override;
   KxString actionName() const override;
+  KxString actionDescription() const override;
   // Activates the program's main window.
   bool doAction() override;
 

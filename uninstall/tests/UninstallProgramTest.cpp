@@ -8,7 +8,7 @@
 #include "testing/AccessTreeTool.h"
 #include "testing/PlantedLibraries.h"
 #include "testing/TestSupport.h"
-#include "ui/core/tests/LiveWindow.h"
+#include "testing/XInput.h"
 #include "uninstall/UninstallNames.h"
 #include "uninstall/UninstallPaths.h"
 #include "uninstall/ZeloProcessChecker.h"
@@ -356,6 +356,9 @@ TEST_F(UninstallProgram, UninstallerRunFromDownloadsDeletesNothing) {
 
 namespace {
 
+const wchar_t kFinishLine[] = L"Clean finish, stop timer.";
+const wchar_t kIgnoredCloseLine[] =
+    L"ZeloMainWindow::onCloseRequest, the removal runs, the window stays.";
 const wchar_t kRunningLine[] =
     L"ZeloUninstallUI::productRunning, post message MSG_UNINST_RUNNING to prompt window.";
 
@@ -366,18 +369,15 @@ HWND findUninstallWindow() {
   return window && IsWindowVisible(window) ? window : nullptr;
 }
 
-// A real click on the button named name of the uninstaller's shown window, found through the
-// window's accessible tree as a screen reader finds it.
+// A real click, as the X server gets it from a mouse, on the button named name of the
+// uninstaller's shown window, found through the window's accessible tree as a screen reader
+// finds it.
 void clickButton(const wchar_t* name) {
   std::string tree;
   ASSERT_EQ(zelotest::runAccessTree(L"--wait 10000 \"Zelo8 卸载\"", &tree), 0) << tree;
   RECT r = {};
   ASSERT_TRUE(zelotest::accessibleRect(tree, name, &r)) << tree;
-  const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
-  input::moveTo(x + 3, y + 3);
-  input::moveTo(x, y);
-  input::mouse(MOUSEEVENTF_LEFTDOWN);
-  input::mouse(MOUSEEVENTF_LEFTUP);
+  ASSERT_TRUE(zelotest::xclick((r.left + r.right) / 2, (r.top + r.bottom) / 2));
 }
 
 size_t count(const zelotest::LogTail& tail, const std::wstring& line) {
@@ -410,35 +410,69 @@ class InteractiveUninstall : public UninstallProgram {
     ShellLink link;
     link.setTarget(other_ / L"OrviZelo.exe");
     ASSERT_TRUE(link.save(otherLink_));
+    // Started as the system starts the registered command: the command line alone.
     const std::wstring command = uninstallCommand();
-    ASSERT_EQ(command, D() + L"\\Uninstall.exe");
-    ASSERT_TRUE(first_.start(command, L"\"" + command + L"\"", false));
+    ASSERT_EQ(command, L"\"" + D() + L"\\Uninstall.exe\"");
+    ASSERT_TRUE(first_.start(L"", command, false));
     ASSERT_TRUE(zelotest::waitUntil([&] { return findUninstallWindow() != nullptr; }));
   }
 
-  // Waits for the relocated copy's main window, its finish and the click that closes it; then
-  // for the copy to end with exit code 0.
-  void finishThroughTheMainWindow() {
+  // Waits for the relocated copy and its main window; *process (to be closed) is the copy's.
+  void waitForMainWindow(HWND* main, HANDLE* process) {
     std::wstring copy;
     ASSERT_TRUE(zelotest::waitUntil([&] {
       for (const std::wstring& c : relocatedCopies(UninstallPaths().resolvedDataRoot()))
         if (std::find(before_.begin(), before_.end(), c) == before_.end()) copy = c;
       return !copy.empty();
     }));
-    HWND main = nullptr;
-    ASSERT_TRUE(zelotest::waitUntil([&] { return (main = findUninstallWindow()) != nullptr; }));
+    ASSERT_TRUE(zelotest::waitUntil([&] { return (*main = findUninstallWindow()) != nullptr; }));
     DWORD pid = 0;
-    GetWindowThreadProcessId(main, &pid);
-    HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
-    ASSERT_NE(process, nullptr);
-    ASSERT_TRUE(zelotest::waitUntil([&] { return tail_.contains(L"Clean finish, stop timer."); },
-                                    60000));
-    clickButton(L"确定");
+    GetWindowThreadProcessId(*main, &pid);
+    *process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+    ASSERT_NE(*process, nullptr);
+  }
+
+  // Waits for process to end with exit code 0, and closes it.
+  static void expectEndsWithZero(HANDLE process) {
     EXPECT_EQ(WaitForSingleObject(process, 20000), WAIT_OBJECT_0);
     DWORD code = 1000;
     GetExitCodeProcess(process, &code);
     CloseHandle(process);
     EXPECT_EQ(code, 0u);
+  }
+
+  // Waits for the relocated copy's main window, its finish and the click that closes it; then
+  // for the copy to end with exit code 0.
+  void finishThroughTheMainWindow() {
+    HWND main = nullptr;
+    HANDLE process = nullptr;
+    ASSERT_NO_FATAL_FAILURE(waitForMainWindow(&main, &process));
+    ASSERT_TRUE(zelotest::waitUntil([&] { return tail_.contains(kFinishLine); }, 60000));
+    clickButton(L"确定");
+    expectEndsWithZero(process);
+  }
+
+  // count more files in a folder of the installation's own, as the record lists them.
+  void addRecordedFiles(int count) {
+    InstallRecord record;
+    ASSERT_TRUE(readInstallRecord(D(), &record));
+    ASSERT_TRUE(CreateDirectoryW((D() + L"\\bulk").c_str(), nullptr));
+    record.addFolder(L"bulk");
+    for (int i = 0; i < count; ++i) {
+      const std::wstring file = L"bulk\\file" + std::to_wstring(i) + L".dat";
+      ASSERT_TRUE(zelotest::writeTextFile(D() + L"\\" + file, "product data"));
+      record.addFile(file);
+    }
+    ASSERT_TRUE(writeInstallRecord(D(), record));
+  }
+
+  // The first process ended with 0, and the installation is as it was.
+  void expectEndedWithNothingChanged() {
+    EXPECT_EQ(first_.waitExit(20000), 0);
+    EXPECT_TRUE(pathExists(D() + L"\\Uninstall.exe"));
+    EXPECT_TRUE(keyExists(installed::kUninstallKey));
+    EXPECT_TRUE(pathExists(desktopLink_));
+    EXPECT_EQ(relocatedCopies(UninstallPaths().resolvedDataRoot()), before_);
   }
 
   void expectInstallationGone() {
@@ -485,13 +519,43 @@ TEST_F(InteractiveUninstall, RetryWaitsUntilTheProductHasEnded) {
   expectInstallationGone();
 }
 
+// A close command (Alt+F4 or, on a desktop, the window manager's close request) on the question
+// is its close button.
+TEST_F(InteractiveUninstall, CloseCommandOnTheQuestionEndsWithNothingChanged) {
+  ASSERT_TRUE(zelotest::waitUntil([] { return GetForegroundWindow() == findUninstallWindow(); }));
+  ASSERT_TRUE(zelotest::xdotool("key alt+F4"));
+  expectEndedWithNothingChanged();
+}
+
+// A removal of a few thousand files, long enough for Alt+F4 in its middle: the close command
+// changes nothing until the finish (the window stays, the removal goes on), and after the
+// finish it is "确定": the copy ends with 0, and nothing of the installation is left, its entry
+// in the system's list of programs and its desktop link included.
+TEST_F(InteractiveUninstall, CloseCommandsWaitForTheFinishAndThenActAsOk) {
+  ASSERT_NO_FATAL_FAILURE(addRecordedFiles(3000));
+  clickButton(L"确定");
+  EXPECT_EQ(first_.waitExit(20000), 0);
+  HWND main = nullptr;
+  HANDLE process = nullptr;
+  ASSERT_NO_FATAL_FAILURE(waitForMainWindow(&main, &process));
+  ASSERT_TRUE(zelotest::waitUntil([&] { return GetForegroundWindow() == main; }));
+  ASSERT_TRUE(zelotest::xdotool("key alt+F4"));
+  ASSERT_TRUE(zelotest::waitUntil([&] { return tail_.contains(kIgnoredCloseLine); }));
+  EXPECT_TRUE(IsWindowVisible(main));
+  ASSERT_TRUE(zelotest::waitUntil([&] { return tail_.contains(kFinishLine); }, 60000));
+  const std::vector<std::wstring> lines = tail_.messages();
+  EXPECT_LT(std::find(lines.begin(), lines.end(), kIgnoredCloseLine),
+            std::find(lines.begin(), lines.end(), kFinishLine))
+      << "the close command came during the removal";
+  EXPECT_EQ(WaitForSingleObject(process, 0), static_cast<DWORD>(WAIT_TIMEOUT));
+  ASSERT_TRUE(zelotest::xdotool("key alt+F4"));
+  expectEndsWithZero(process);
+  expectInstallationGone();
+}
+
 TEST_F(InteractiveUninstall, CancelEndsTheUninstallerWithNothingChanged) {
   clickButton(L"取消");
-  EXPECT_EQ(first_.waitExit(20000), 0);
-  EXPECT_TRUE(pathExists(D() + L"\\Uninstall.exe"));
-  EXPECT_TRUE(keyExists(installed::kUninstallKey));
-  EXPECT_TRUE(pathExists(desktopLink_));
-  EXPECT_EQ(relocatedCopies(UninstallPaths().resolvedDataRoot()), before_);
+  expectEndedWithNothingChanged();
 }
 
 // A removal run given a folder that is no installation refuses it; its window still reaches the
@@ -504,7 +568,7 @@ TEST_F(UninstallProgram, RemovalRunOfARefusedFolderReachesItsFinishAndEndsWithOn
   ASSERT_TRUE(removal.start(zelotest::binFolder() + L"\\Uninstall.exe",
                             L"-delete -path \"" + folder.path() + L"\"", false));
   ASSERT_TRUE(zelotest::waitUntil([&] { return findUninstallWindow() != nullptr; }));
-  ASSERT_TRUE(zelotest::waitUntil([&] { return tail.contains(L"Clean finish, stop timer."); }));
+  ASSERT_TRUE(zelotest::waitUntil([&] { return tail.contains(kFinishLine); }));
   clickButton(L"确定");
   EXPECT_EQ(removal.waitExit(20000), 1);
   EXPECT_TRUE(pathExists(folder / L"keep.txt"));

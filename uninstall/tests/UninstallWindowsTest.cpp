@@ -4,6 +4,7 @@
 #include "uninstall/windows/ZeloMainWindow.h"
 #include "uninstall/windows/ZeloPromptWindow.h"
 
+#include "testing/AccessTreeTool.h"
 #include "testing/TestSupport.h"
 #include "uninstall/UninstallMessages.h"
 #include "uninstall/ZeloProcessChecker.h"
@@ -13,6 +14,8 @@
 #include "uninstall/tests/RecordingUninstallUI.h"
 #include "uninstall/tests/UninstallFixtures.h"
 #include "uninstall/windows/UninstallProgressData.h"
+
+#include "ui/access/KxAccessBridge.h"
 
 #include "ui/widgets/controls/KxProgressBar.h"
 #include "ui/widgets/controls/KxPushButton.h"
@@ -92,7 +95,10 @@ struct GdiplusSuite : GdiplusTest {
 
 class UninstallWindowsTest : public uninstalltest::UninstallTest {
  protected:
-  static void SetUpTestSuite() { GdiplusSuite::start(); }
+  static void SetUpTestSuite() {
+    KxAccessBridge::install();  // before the applications, which register its interfaces
+    GdiplusSuite::start();
+  }
   static void TearDownTestSuite() { GdiplusSuite::stop(); }
 
   // Shows window, which deletes itself once closed.
@@ -448,4 +454,41 @@ TEST_F(UninstallWindowsTest, AfterTheFinishTheKeyboardClosesTheMainWindow) {
     tap(key);
     EXPECT_TRUE(waitUntilGone());
   }
+}
+
+namespace {
+
+// The tree of the uninstaller's window in this process, with what in it has no name.
+void expectEveryControlNamed(const char* state) {
+  std::string tree;
+  ASSERT_EQ(zelotest::runAccessTree(L"--wait 10000 \"Zelo8 卸载\"", &tree), 0) << state;
+  EXPECT_NE(tree.find("role=43 "), std::string::npos) << state << ": no buttons read\n" << tree;
+  EXPECT_EQ(zelotest::unnamedControls(tree), std::vector<std::string>{}) << state << "\n" << tree;
+}
+
+}  // namespace
+
+// What a screen reader finds: every control it can press or focus has a name (the title bar's
+// buttons as in the installer's windows), in every state of both windows.
+TEST_F(UninstallWindowsTest, EveryControlOfEveryStateHasAName) {
+  ZeloPromptWindow* prompt = show(new ZeloPromptWindow);
+  ASSERT_TRUE(pumpUntil([&] { return IsWindowVisible(handle(prompt)) != FALSE; }));
+  expectEveryControlNamed("the question");
+  prompt->setState(ZeloPromptWindow::RunningState);
+  expectEveryControlNamed("the product running");
+  prompt->setState(ZeloPromptWindow::InstallerRunningState);
+  expectEveryControlNamed("an installer running");
+  std::string tree;
+  ASSERT_EQ(zelotest::runAccessTree(L"--wait 10000 \"Zelo8 卸载\"", &tree), 0);
+  EXPECT_NE(tree.find("role=43 name=\"关闭\""), std::string::npos) << tree;
+  EXPECT_NE(tree.find("role=43 name=\"最小化\""), std::string::npos) << tree;
+  prompt->close();
+  ASSERT_TRUE(waitUntilGone());
+
+  ZeloMainWindow* window = show(new ZeloMainWindow);
+  ASSERT_TRUE(pumpUntil([&] { return IsWindowVisible(handle(window)) != FALSE; }));
+  expectEveryControlNamed("the removal");
+  ASSERT_TRUE(PostMessageW(handle(window), MSG_UNINST_FINISH, 0, 0));
+  ASSERT_TRUE(pumpUntil([&] { return window->isFinished(); }));
+  expectEveryControlNamed("its finish");
 }

@@ -72,6 +72,7 @@ KxPushButton* textButton(KxGraphicsItem* parent, const wchar_t* name, const KxSt
 KxPushButton* closeButton(KxGraphicsItem* parent) {
   KxPushButton* close = imageButton(parent, L"closeButton", L"uninstall:normal_close.png",
                                     L"uninstall:hover_close.png", L"uninstall:press_close.png");
+  close->setAccessibleName(kCloseName);
   KxAnchors* a = KxAnchors::anchors(close);
   a->setTop({parent, KxAnchorTop});
   a->setRight({parent, KxAnchorRight});

@@ -14,6 +14,9 @@ namespace uninstallparts {
 inline constexpr wchar_t kWindowTitle[] = L"Zelo8 卸载";
 inline constexpr double kFontSize = 12;
 inline constexpr wchar_t kOkText[] = L"确定";
+// What screen readers call the title bar's buttons, as the installer's windows do.
+inline constexpr wchar_t kCloseName[] = L"关闭";
+inline constexpr wchar_t kMinimiseName[] = L"最小化";
 
 // Registers the uninstaller's embedded images and points the library "uninstall" at them.
 void registerSkin();
@@ -30,7 +33,7 @@ KxPushButton* imageButton(KxGraphicsItem* parent, const wchar_t* name, const wch
 // images of the skin).
 KxPushButton* textButton(KxGraphicsItem* parent, const wchar_t* name, const KxString& text,
                          const wchar_t* normal, const wchar_t* hover, const wchar_t* pressed);
-// The close button at the top right of parent.
+// The close button at the top right of parent, named for screen readers.
 KxPushButton* closeButton(KxGraphicsItem* parent);
 
 // Keeps window at width x height whatever resizes it, at its current position.

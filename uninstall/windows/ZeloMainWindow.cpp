@@ -81,6 +81,7 @@ void ZeloMainWindow::buildItems() {
 void ZeloMainWindow::buildProgressBar() {
   progressBar_ = new KxProgressBar(background_);
   progressBar_->setName(L"progressBar");
+  progressBar_->setAccessibleName(L"卸载进度");
   progressBar_->setHeight(2);
   progressBar_->setInnerMargins(2, 0, 2, 0);
   progressBar_->background()->setMargins({2, 0, 2, 0});
@@ -136,6 +137,16 @@ void ZeloMainWindow::finish() {
   sureButton_->setVisible(true);
   ownScene()->setFocusItem(sureButton_, KxGraphicsScene::TabReason);  // Enter closes
   picture_->setPixmap(KxPixmap(L"uninstall:uninstall_done.png"));
+}
+
+// NOTE: a window gone in the middle of the removal would leave it running unseen, with nobody
+// told how it ended.
+void ZeloMainWindow::onCloseRequest() {
+  if (!finished_) {
+    writeLog(L"ZeloMainWindow::onCloseRequest, the removal runs, the window stays.");
+    return;
+  }
+  close();
 }
 
 void ZeloMainWindow::onMessage(UINT message, LPARAM lParam) {

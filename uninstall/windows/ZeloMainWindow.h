@@ -36,6 +36,8 @@ class ZeloMainWindow : public KxFrameWindow {
 
   // MSG_UNINST_PROGRESS (its data freed here) and MSG_UNINST_FINISH; other numbers are ignored.
   void onMessage(UINT message, LPARAM lParam);
+  // Until the finish a close command changes nothing (logged); after it, it is "确定".
+  void onCloseRequest() override;
 
  private:
   void buildItems();

@@ -92,6 +92,7 @@ void ZeloPromptWindow::buildFrame() {
   setAccelerator(VK_ESCAPE, closer);
   KxPushButton* minimum = imageButton(this, L"minimumButton", L"uninstall:min_normal.png",
                                       L"uninstall:min_hover.png", L"uninstall:min_press.png");
+  minimum->setAccessibleName(kMinimiseName);
   KxAnchors* a = KxAnchors::anchors(minimum);
   a->setRight({closer, KxAnchorLeft});
   a->setTop({this, KxAnchorTop});

@@ -103,6 +103,23 @@ TEST_F(KxAccessBridgeTest, ApplicationHasItsShownWindowsAsChildren) {
   ASSERT_EQ(application->childCount(), 1);
   EXPECT_EQ(application->child(1), &window_);
   EXPECT_EQ(application->actionName(), KxString(L"Activate"));
+  EXPECT_EQ(application->actionDescription(), KxString(L"Activates the program's main window"));
+}
+
+// The first value is the active window's title, the second the program's folder.
+TEST_F(KxAccessBridgeTest, ApplicationValuesAreTheActiveTitleAndTheProgramFolder) {
+  auto application = KxAccessibleFactory::accessibleFor(&app_);
+  ASSERT_TRUE(showWindow());
+  SetActiveWindow(window_.nativeWindow()->handle());
+  EXPECT_EQ(application->value(KxAccessibleInterface::FirstValue), window_.windowTitle());
+  wchar_t self[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  std::wstring folder(self);
+  folder.resize(folder.find_last_of(L'\\'));
+  for (wchar_t& c : folder)
+    if (c == L'\\') c = L'/';
+  const KxString second = application->value(KxAccessibleInterface::SecondValue);
+  EXPECT_EQ(std::wstring(second.constData(), second.length()), folder);
 }
 
 // The frame window's item was taken from the scene without looking: a window whose scene

@@ -17,6 +17,7 @@ KX_IMPLEMENT_AUTO_CODE_CLASS(KxWinOnShowEvent, KxWinEventBase)
 KX_IMPLEMENT_AUTO_CODE_CLASS(KxWinCommandEventBase, KxWinEventBase)
 KX_IMPLEMENT_AUTO_CODE_CLASS(KxWinCommandEvent, KxWinCommandEventBase)
 KX_IMPLEMENT_AUTO_CODE_CLASS(KxWinSysCommandEvent, KxWinCommandEventBase)
+KX_IMPLEMENT_AUTO_CODE_CLASS(KxCloseEvent, KxWinEventBase)
 KX_IMPLEMENT_AUTO_CODE_CLASS(KxWindowEvent, KxWinEventBase)
 
 KxGraphicsItem* KxWinEventBase::resolveTarget(KxGraphicsScene* scene) {

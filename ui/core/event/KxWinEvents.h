@@ -101,6 +101,13 @@ class KxWinSysCommandEvent : public KxWinCommandEventBase {
   KX_CLASS(KxWinSysCommandEvent)
 };
 
+// A close command reached the window (Alt+F4, the system menu, a window manager's close
+// request): WM_CLOSE. Accepted, the window decides what it means; otherwise the system destroys
+// the window.
+class KxCloseEvent : public KxWinEventBase {
+  KX_CLASS(KxCloseEvent)
+};
+
 // Any application-defined message (numbered WM_USER and above).
 class KxWindowEvent : public KxWinEventBase {
   KX_CLASS(KxWindowEvent)

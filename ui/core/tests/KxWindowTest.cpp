@@ -10,9 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -130,36 +128,50 @@ TEST(KxWindowTest, PressThatDeletesTheWindowEndsItSafely) {
   pumpUntil([] { return false; }, 60);  // the deferred deletion of the host runs
 }
 
-TEST(KxWindowTest, PressOnTheBackgroundDragsTheWindow) {
+// A press on the caption moves the window only once the pointer, held down, has left the drag
+// rectangle: a press and release in place is a click on the background, after which the window
+// takes the next click (the system's move loop, entered at the press, would swallow it under
+// Wine); a drag moves the window with the pointer. Either way the view gets its release.
+TEST(KxWindowTest, CaptionPressMovesTheWindowOnlyWhenDragged) {
   LiveWindow w;
   ASSERT_TRUE(w.show());
   const POINT o = w.origin();
-  ASSERT_TRUE(w.pointAt(150, 80));
-  std::atomic<bool> pressed{false};
-  w.view.handler()->listen(KxMouseDownEvent::staticClassInfo(), [&](KxAbstractView*, KxEvent* e) {
-    if (static_cast<KxMouseDownEvent*>(e)->nonClient) pressed = true;
+  int releases = 0;
+  w.view.handler()->listen(KxMouseUpEvent::staticClassInfo(), [&](KxAbstractView*, KxEvent* e) {
+    if (static_cast<KxMouseUpEvent*>(e)->nonClient) ++releases;
   });
-  // The drag runs in the system's move loop, so the rest of the input comes from another
-  // thread, once the press has arrived.
-  input::mouse(MOUSEEVENTF_LEFTDOWN);
-  std::thread hand([o, &pressed] {
-    const DWORD start = GetTickCount();
-    while (!pressed && GetTickCount() - start < 3000) Sleep(5);
-    for (int step = 1; step <= 4; ++step) {
-      Sleep(20);  // pacing the hand, not waiting for a result
-      input::moveTo(o.x + 150 + 10 * step, o.y + 80 + 5 * step);
-    }
-    Sleep(20);
-    input::mouse(MOUSEEVENTF_LEFTUP);
-  });
-  const bool moved = pumpUntil([&] {
+  auto at = [&](int dx, int dy) {
     const POINT now = w.origin();
-    return now.x == o.x + 40 && now.y == o.y + 20;
+    return now.x == o.x + dx && now.y == o.y + dy;
+  };
+
+  ASSERT_TRUE(w.pointAt(150, 80));
+  input::mouse(MOUSEEVENTF_LEFTDOWN);
+  input::mouse(MOUSEEVENTF_LEFTUP);
+  ASSERT_TRUE(pumpUntil([&] { return releases == 1; }));
+  EXPECT_TRUE(at(0, 0));
+  ASSERT_TRUE(w.pointAt(35, 27));
+  input::mouse(MOUSEEVENTF_LEFTDOWN);
+  input::mouse(MOUSEEVENTF_LEFTUP);
+  EXPECT_TRUE(pumpUntil([&] { return !w.presses->presses.empty(); })) << "the next click";
+
+  // The hand waits for the window at each step, as a person's eye would: input queued at once
+  // would be aimed at windows by where they were before the capture.
+  int presses = 0;
+  w.view.handler()->listen(KxMouseDownEvent::staticClassInfo(), [&](KxAbstractView*, KxEvent* e) {
+    if (static_cast<KxMouseDownEvent*>(e)->nonClient) ++presses;
   });
-  hand.join();
-  EXPECT_TRUE(pressed);
-  EXPECT_TRUE(moved);
-  EXPECT_TRUE(w.presses->presses.empty());
+  ASSERT_TRUE(w.pointAt(150, 80));
+  input::mouse(MOUSEEVENTF_LEFTDOWN);
+  ASSERT_TRUE(pumpUntil([&] { return presses == 1; }));
+  for (int step = 1; step <= 4; ++step) {
+    input::moveTo(o.x + 150 + 10 * step, o.y + 80 + 5 * step);
+    EXPECT_TRUE(pumpUntil([&] { return at(10 * step, 5 * step); })) << step;
+  }
+  input::mouse(MOUSEEVENTF_LEFTUP);
+  EXPECT_TRUE(pumpUntil([&] { return releases == 2; }));
+  EXPECT_TRUE(at(40, 20));
+  EXPECT_EQ(w.presses->presses.size(), 1u);
 }
 
 TEST(KxWindowTest, HitTestRuleByPoint) {

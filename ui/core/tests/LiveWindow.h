@@ -41,7 +41,7 @@ class PressRecorder : public KxItemEventHandler {
 // A real layered window of 200 x 100 at (100, 100) showing a half-transparent blue background
 // (the frame window's stand-in, role 6) and an opaque red button at (20, 20, 60, 30) that takes
 // presses. Like a frame window, the view answers hit tests by the resize rule, and every point
-// off the button is caption, so a press there moves the window.
+// off the button is caption, so a drag from there moves the window.
 struct LiveWindow {
   static constexpr KxRect kRect = {100, 100, 299, 199};
   static constexpr KxColor kBackground = {40, 80, 160, 128};

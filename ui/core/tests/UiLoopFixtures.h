@@ -1,22 +1,14 @@
 #pragma once
 
+#include "testing/TestSupport.h"
+
 #include <windows.h>
 
 #include <functional>
 
 // Runs the thread's messages until done() holds or timeoutMs passed; returns done().
 inline bool pumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 3000) {
-  const DWORD start = GetTickCount();
-  while (!done()) {
-    if (GetTickCount() - start > timeoutMs) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-  }
-  return true;
+  return zelotest::serveUntil(done, timeoutMs);
 }
 
 inline HWND timerServiceWindow() {

@@ -46,6 +46,7 @@ void KxWindowAdapter::attach(HWND window, KxGraphicsView* view, KxGraphicsItem* 
 // that closes it, a paint that deletes the view), so both stay until the adapter goes with
 // its host window, by deferred deletion.
 void KxWindowAdapter::detach() {
+  captionDrag_.end();
   attached_ = 0;
   window_ = nullptr;
   view_.reset();
@@ -135,6 +136,10 @@ bool KxWindowAdapter::handleWindow(UINT message, WPARAM wParam, LPARAM lParam, L
     case WM_NCHITTEST:
       *result = hitTest(lParam);
       return true;
+    case WM_CLOSE: {
+      KxCloseEvent event;
+      return KxEventDispatch::sendEvent(view(), &event);
+    }
     case WM_COMMAND: case WM_SYSCOMMAND: {
       KxWinCommandEvent command;
       KxWinSysCommandEvent sysCommand;
@@ -173,6 +178,13 @@ bool KxWindowAdapter::handleInput(UINT message, WPARAM wParam, LPARAM lParam, LR
     }
     case WM_SYSCHAR:
       return true;  // Alt with a character would open the system menu
+    case WM_CAPTURECHANGED:
+      if (captionDrag_.isTracking()) {
+        POINT cursor = {};
+        GetCursorPos(&cursor);
+        endCaptionPress(cursor);
+      }
+      return false;
     case WM_CHAR: {
       KxCharEvent event;
       event.charCode = uint32_t(wParam);
@@ -199,6 +211,7 @@ bool KxWindowAdapter::handleMouse(UINT message, WPARAM wParam, LPARAM lParam) {
     ScreenToClient(window_, &point);
   else
     ClientToScreen(window_, &screen);
+  if (captionDrag_.isTracking() && handleCaptionPress(message, screen)) return true;
   const bool press = message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN ||
                      message == WM_MBUTTONDOWN || message == WM_LBUTTONDBLCLK ||
                      message == WM_RBUTTONDBLCLK;
@@ -208,8 +221,36 @@ bool KxWindowAdapter::handleMouse(UINT message, WPARAM wParam, LPARAM lParam) {
   const bool routed =
       router_ && router_->route(message, wParam, {point.x, point.y}, {screen.x, screen.y});
   if (release) ReleaseCapture();
-  // Non-client presses go on to the system as well: a caption press starts the window move.
+  // NOTE: a caption press left to the system would start its move loop at once; the window
+  // moves only once the pointer is dragged (KxCaptionDrag). Other non-client presses go on to
+  // the system as well.
+  if (routed && window_ && wParam == HTCAPTION &&
+      (message == WM_NCLBUTTONDOWN || message == WM_NCLBUTTONDBLCLK)) {
+    captionDrag_.press(window_, screen);
+    return true;
+  }
   return routed && client;
+}
+
+// NOTE: input queued before the press took the capture arrives as non-client messages, and a
+// release can be missed; the button's state at each message tells when the press is over.
+bool KxWindowAdapter::handleCaptionPress(UINT message, POINT screen) {
+  const bool move = message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE;
+  const bool release = message == WM_LBUTTONUP || message == WM_NCLBUTTONUP;
+  if (!move && !release) return false;
+  if (release || !(GetKeyState(VK_LBUTTON) & 0x8000))
+    endCaptionPress(screen);
+  else
+    captionDrag_.follow(screen);
+  return true;
+}
+
+void KxWindowAdapter::endCaptionPress(POINT screen) {
+  captionDrag_.end();
+  if (!router_ || !window_) return;
+  POINT point = screen;
+  ScreenToClient(window_, &point);
+  router_->route(WM_NCLBUTTONUP, HTCAPTION, {point.x, point.y}, {screen.x, screen.y});
 }
 
 void KxWindowAdapter::resize(WPARAM kind, LPARAM clientSize) {

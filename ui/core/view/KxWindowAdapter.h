@@ -3,6 +3,7 @@
 #include "ui/core/object/KxRttiObject.h"
 #include "ui/core/object/KxWeakRef.h"
 #include "ui/core/paint/KxCanvas.h"
+#include "ui/core/view/KxCaptionDrag.h"
 
 #include <windows.h>
 
@@ -62,6 +63,11 @@ class KxWindowAdapter : public KxRttiObject {
   bool handleWindow(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
   bool handleInput(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
   bool handleMouse(UINT message, WPARAM wParam, LPARAM lParam);
+  // The messages of a held caption press; false for those that go the usual way.
+  bool handleCaptionPress(UINT message, POINT screen);
+  // The caption press has ended at screen: its release goes to the view as the non-client
+  // release it started as.
+  void endCaptionPress(POINT screen);
   void resize(WPARAM kind, LPARAM clientSize);
   LRESULT hitTest(LPARAM screenPoint);
   void fillMinMaxInfo(MINMAXINFO* info);
@@ -72,5 +78,6 @@ class KxWindowAdapter : public KxRttiObject {
   KxWeakRef frameWindow_;
   KxWeakRef view_;
   std::unique_ptr<KxMouseMessageRouter> router_;
+  KxCaptionDrag captionDrag_;
   uint8_t layered_ = 0;
 };

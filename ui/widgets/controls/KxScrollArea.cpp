@@ -10,6 +10,8 @@
 #include "ui/core/geometry/KxRectMath.h"
 #include "ui/core/resource/KxPixmap.h"
 
+#include <windows.h>
+
 KX_IMPLEMENT_CLASS(KxScrollArea, KxWidgetItem)
 
 namespace {
@@ -70,6 +72,21 @@ void KxScrollArea::listenForWheel(KxGraphicsItem* content) {
     bar->turnWheel(static_cast<KxMouseWheelEvent*>(e)->delta);
     e->accept();
   });
+}
+
+bool KxScrollArea::scrollByWheel(double delta) {
+  if (!isVisibleTo(nullptr)) return false;
+  const bool vertical = isShown(vertical_);
+  KxScrollBar* bar = vertical ? vertical_ : isShown(horizontal_) ? horizontal_ : nullptr;
+  const double extent = vertical ? rect().height : rect().width;
+  const double overhang = (vertical ? contentHeight() : contentWidth()) - extent;
+  if (!bar || overhang <= kMinExtent) return false;
+  UINT lines = 3;
+  SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+  const double pixels = lines == WHEEL_PAGESCROLL ? extent : lines * lineStep_;
+  const double range = bar->maximum() - bar->minimum();
+  bar->scrollBy(-delta / WHEEL_DELTA * pixels / overhang * range);
+  return true;
 }
 
 double KxScrollArea::contentWidth() const {

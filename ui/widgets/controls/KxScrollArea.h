@@ -9,7 +9,8 @@ class KxScrollBar;
 
 // Shows a content item inside a clipped frame. A vertical and a horizontal KxScrollBar are
 // created the first time the content outgrows the area on their axis, and from then on only
-// shown and hidden; their values place the content. The wheel over the content scrolls it.
+// shown and hidden; their values place the content. The wheel over the area scrolls it by lines
+// (see scrollByWheel).
 class KxScrollArea : public KxWidgetItem {
   KX_CLASS(KxScrollArea)
 
@@ -31,6 +32,14 @@ class KxScrollArea : public KxWidgetItem {
   // unclipped.
   void setHorizontalFraction(double f);
   void setVerticalFraction(double f);
+  // Scrolls by the wheel's delta (120 a notch, positive away from the user) the system's number
+  // of lines a notch (SPI_GETWHEELSCROLLLINES; a page when it says so), vertically when the
+  // vertical bar shows, else horizontally. False when the content fits or the area is hidden,
+  // so that the wheel can go elsewhere.
+  bool scrollByWheel(double delta);
+  // The height (or width) of a line of the content, in pixels: what a wheel line scrolls.
+  void setLineStep(double pixels) { lineStep_ = pixels; }
+  double lineStep() const { return lineStep_; }
   // Content width and height with their anchor margins; 0 without content.
   double contentWidth() const;
   double contentHeight() const;
@@ -59,4 +68,5 @@ class KxScrollArea : public KxWidgetItem {
   bool frozen_ = false;
   // Set while the area moves the content itself, so the watcher does not react to it.
   bool scrolling_ = false;
+  double lineStep_ = 20;
 };

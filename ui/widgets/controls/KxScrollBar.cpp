@@ -36,6 +36,7 @@ KxScrollBar::KxScrollBar(KxGraphicsItem* parent)
 
   thumb_ = new KxPushButton(this);
   thumb_->setName(L"thumb");
+  thumb_->setAccessibleName(L"scrollBarThumb");
   thumb_->setFlag(ItemIsDraggable);
   for (int slot = 0; slot < 5; ++slot)
     thumb_->setStateImage(slot, KxPixmap(KxUrl(kThumbSkin[slot])));
@@ -65,6 +66,7 @@ void KxScrollBar::setValue(double value) {
 }
 
 void KxScrollBar::setOrientation(int orientation) {
+  setAccessibleName(orientation == Vertical ? L"verticalScrollBar" : L"horizontalScrollBar");
   orientation_ = orientation;
   KxAnchors::removeAnchors(thumb_);
   KxAnchors* anchors = KxAnchors::anchors(thumb_);

@@ -63,9 +63,12 @@ KxMessageBox::KxMessageBox(KxGraphicsItem* parent) : KxWidgetItem(parent) {
   setVisible(false);
   setZValue(10);
   setCaptionMode(AskParent);
+  // Screen readers name every part that can take the focus, the box and its panel as well.
+  setAccessibleName(L"msgBox");
 
   panel_ = new KxWidgetItem(this);
   panel_->setName(L"panel");
+  panel_->setAccessibleName(L"msgBoxPanel");
   panel_->setSize(kPanelWidth, kPanelHeight);
   const KxRegion corners = KxRegion::roundRect(
       {0, 0, int(kPanelWidth) - 1, int(kPanelHeight) - 1}, kPanelRadius, kPanelRadius);

@@ -144,6 +144,8 @@ void KxFrameWindow::close() {
   window->destroy();
 }
 
+void KxFrameWindow::onCloseRequest() { close(); }
+
 void KxFrameWindow::connectDestroyed() {
   KxWindow* window = nativeWindow();
   if (!window) return;

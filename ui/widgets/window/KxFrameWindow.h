@@ -70,6 +70,9 @@ class KxFrameWindow : public KxWidgetItem {
   void show(int command);
   // Hides the widget and destroys the native window; onDestroyed follows either way.
   void close();
+  // A close command reached the native window (Alt+F4, the system menu, a window manager):
+  // closes it. Windows that must stay, or ask first, decide otherwise.
+  virtual void onCloseRequest();
   // The native window is being destroyed: the signals are released, and with DeleteOnDestroy
   // the frame window is deleted on a later turn of the loop.
   virtual void onDestroyed();

@@ -1,6 +1,7 @@
 #include "ui/widgets/window/KxFrameWindowCallbacks.h"
 
 #include "ui/widgets/controls/KxPushButton.h"
+#include "ui/widgets/controls/KxScrollArea.h"
 #include "ui/widgets/layout/KxAnchors.h"
 #include "ui/widgets/window/KxFrameWindow.h"
 
@@ -22,6 +23,7 @@
 #include <windows.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -52,12 +54,14 @@ void KxFrameWindowCallbacks::install(KxFrameWindow* window) {
   handler->listen(KxMoveEvent::staticClassInfo(), bind(&move));
   handler->listen(KxNcHitTestEvent::staticClassInfo(), bind(&hitTest));
   handler->listen(KxWinOnShowEvent::staticClassInfo(), bind(&show));
+  handler->listen(KxCloseEvent::staticClassInfo(), bind(&closeRequest));
   // Window messages go on to the frame window, where applications listen for them.
   handler->listen(KxWindowEvent::staticClassInfo(), [](KxAbstractView*, KxEvent*) {});
   handler->listen(KxMouseNcToClientEvent::staticClassInfo(),
                   [](KxAbstractView*, KxEvent*) { KxCursor::resetCurrent(); });
   handler->listen(KxKeyDownEvent::staticClassInfo(), bind(&keyDown));
   handler->listen(KxKeyUpEvent::staticClassInfo(), bind(&keyUp));
+  handler->listen(KxMouseWheelEvent::staticClassInfo(), bind(&wheel));
 }
 
 // Maximised, the window loses its shadow margin, rounded corners and border; otherwise it has
@@ -153,6 +157,13 @@ void KxFrameWindowCallbacks::hitTest(KxFrameWindow* window, KxEvent* event) {
     hit->result = KxNcHitTestEvent::kCaption;
 }
 
+// NOTE: the system would destroy the window at once; each window decides instead, since some
+// must not vanish (a removal in progress) and some ask first.
+void KxFrameWindowCallbacks::closeRequest(KxFrameWindow* window, KxEvent* event) {
+  event->accept();
+  window->onCloseRequest();
+}
+
 // Tab moves focus on as the view's handler would, but past the last tab stop it starts again at
 // the first (Shift+Tab the other way round), as in a dialog: the scene's own move stops at
 // either end. Accepted here, the key goes no further.
@@ -190,4 +201,23 @@ void KxFrameWindowCallbacks::keyUp(KxFrameWindow* window, KxEvent* event) {
   if (focused && focused->pressedByKey() == key->virtualKey) return;
   KxMouseClickedEvent click(widget);
   KxEventDispatch::sendToItemVia(scene, widget, &click);
+}
+
+// The wheel scrolls the scroll area under the pointer, focused or not (a licence is read without
+// ever taking the focus); with none there, it goes to the focused item as before. Accepted
+// here, it goes no further.
+void KxFrameWindowCallbacks::wheel(KxFrameWindow* window, KxEvent* event) {
+  auto* wheel = static_cast<KxMouseWheelEvent*>(event);
+  const KxPointF point =
+      window->view()->mapToScene(KxPointF{double(wheel->viewPos.x), double(wheel->viewPos.y)});
+  // Items that take no input, such as the shadow border over the whole window, lie above it.
+  for (KxGraphicsItem* under : window->ownScene()->itemsForInput(point)) {
+    for (KxGraphicsItem* item = under; item; item = item->parentItem()) {
+      auto* area = kxCast<KxScrollArea>(item);
+      if (area && area->scrollByWheel(wheel->delta)) {
+        event->accept();
+        return;
+      }
+    }
+  }
 }

@@ -14,6 +14,8 @@ class KxFrameWindowCallbacks {
   static void move(KxFrameWindow* window, KxEvent* event);
   static void show(KxFrameWindow* window, KxEvent* event);
   static void hitTest(KxFrameWindow* window, KxEvent* event);
+  static void closeRequest(KxFrameWindow* window, KxEvent* event);
   static void keyDown(KxFrameWindow* window, KxEvent* event);
   static void keyUp(KxFrameWindow* window, KxEvent* event);
+  static void wheel(KxFrameWindow* window, KxEvent* event);
 };
