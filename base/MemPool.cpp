@@ -103,6 +103,15 @@ void defaultSink(const wchar_t* message) {
   if (IsDebuggerPresent()) DebugBreak();
 }
 
+// NOTE: kept out of line. Its text buffer is 8 KiB of stack, which the compiler probes page by
+// page on entry; inlined into the operations, every allocation and release would pay for it.
+[[gnu::noinline, gnu::cold]] void deliverReport(const wchar_t* format, const void* address) {
+  wchar_t text[4096];
+  formatWideInto(text, 4096, format, static_cast<unsigned>(reinterpret_cast<uintptr_t>(address)));
+  MemPoolReportSink sink = g_sink.load();
+  (sink ? sink : defaultSink)(text);
+}
+
 // An error found under the lock, sent once the lock is left: the sink may show a window whose
 // message loop allocates.
 struct Report {
@@ -113,11 +122,7 @@ struct Report {
     if (!format) format = f, address = a;
   }
   void send() const {
-    if (!format) return;
-    wchar_t text[4096];
-    formatWideInto(text, 4096, format, static_cast<unsigned>(reinterpret_cast<uintptr_t>(address)));
-    MemPoolReportSink sink = g_sink.load();
-    (sink ? sink : defaultSink)(text);
+    if (format) deliverReport(format, address);
   }
 };
 
