@@ -40,14 +40,35 @@ constexpr const wchar_t kNotInPool[] = L"mp_free - block 0x%08X not in mem pool!
 constexpr const wchar_t kRepeatFree[] = L"mp_free - repeat free block 0x%08X!";
 constexpr const wchar_t kReportCaption[] = L"mem pool error dectect!";
 
+constexpr int sizeClassOf(size_t n) {
+  if (n <= 32) return static_cast<int>((n - 1) / 8);
+  if (n <= 96) return static_cast<int>((n - 33) / 16 + 4);
+  return static_cast<int>((n - 97) / 32 + 8);
+}
+
+// Every class boundary falls on a multiple of 8, so the class of a request is one table entry
+// per 8-byte step: requests of mixed sizes then cost no mispredicted branches.
+struct ClassTable {
+  uint8_t ofStep[kMaxPooled / 8] = {};
+  constexpr ClassTable() {
+    for (size_t step = 0; step < kMaxPooled / 8; ++step)
+      ofStep[step] = static_cast<uint8_t>(sizeClassOf(step * 8 + 8));
+  }
+};
+constexpr ClassTable kClassTable;
+
+// n at most kMaxPooled; 0 counts as 1.
+int classOf(size_t n) { return kClassTable.ofStep[n ? (n - 1) >> 3 : 0]; }
+
 struct Chunk {
   uint8_t* base;
-  size_t size;
+  uint32_t size;
+  uint32_t blockSize;
   int sizeClass;
-  size_t blockSize;
   // The block stride is 2^strideShift x an odd number; a zero low part and a multiplication
   // by the odd number's inverse modulo 2^32 test divisibility without a division on every free.
-  int strideShift;
+  uint32_t strideShift;
+  uint32_t strideLowMask;
   uint32_t oddInverse;
   uint32_t quotientLimit;
 };
@@ -70,6 +91,7 @@ struct Pool {
 
 // Zero-initialised storage: usable during static construction, before any constructor ran.
 Pool g_pool;
+std::atomic<bool> g_poolReady{false};
 std::atomic<MemPoolReportSink> g_sink{nullptr};
 
 bool initialise(Pool& p) {
@@ -77,12 +99,18 @@ bool initialise(Pool& p) {
   wchar_t commandLine[260] = {};
   if (const wchar_t* line = GetCommandLineW()) wcsncpy(commandLine, line, 259);
   p.enabled = !containsNoCase(commandLine, L"/disablemempool");
+  g_poolReady.store(true, std::memory_order_release);
   return true;
 }
 
-Pool& pool() {
+void initialiseOnce() {
   static const bool ready = initialise(g_pool);
   (void)ready;
+}
+
+// One flag read on every call; the first call goes through the thread-safe static once.
+Pool& pool() {
+  if (!g_poolReady.load(std::memory_order_acquire)) initialiseOnce();
   return g_pool;
 }
 
@@ -126,35 +154,28 @@ struct Report {
   }
 };
 
-int sizeClassOf(size_t n) {
-  if (n == 0) n = 1;
-  if (n <= 32) return static_cast<int>((n - 1) / 8);
-  if (n <= 96) return static_cast<int>((n - 33) / 16 + 4);
-  return static_cast<int>((n - 97) / 32 + 8);
-}
-
 uint16_t& headerOf(uint8_t* user) { return *reinterpret_cast<uint16_t*>(user - 2); }
 uint16_t& guardOf(uint8_t* user, size_t blockSize) {
   return *reinterpret_cast<uint16_t*>(user + blockSize);
 }
 uint8_t*& nextFreeOf(uint8_t* user) { return *reinterpret_cast<uint8_t**>(user); }
 
-// The chunk whose pages hold address, or null for memory the pool never made.
-Chunk* chunkAt(Pool& p, const void* address) {
-  uint16_t owner = p.pageOwner[reinterpret_cast<uintptr_t>(address) >> kPageShift];
-  return owner ? &p.chunks[owner - 1] : nullptr;
+// The chunk whose pages hold address: its index in the chunk table, -1 for memory the pool
+// never made.
+int chunkIndexAt(const Pool& p, const void* address) {
+  return p.pageOwner[reinterpret_cast<uintptr_t>(address) >> kPageShift] - 1;
 }
 
-// True when user is the start of one of c's blocks and its header names c.
-bool isBlockStart(Pool& p, const Chunk& c, const uint8_t* user) {
+// True when user is the start of one of the blocks of chunk index and its header names it.
+bool isBlockStart(const Pool& p, int index, const uint8_t* user) {
+  const Chunk& c = p.chunks[index];
   uint32_t offset = static_cast<uint32_t>(user - c.base);
   if (offset < kAlignment || offset + c.blockSize + 2 > c.size) return false;
   const uint32_t step = offset - kAlignment;
-  if ((step & ((1u << c.strideShift) - 1)) != 0) return false;
+  if ((step & c.strideLowMask) != 0) return false;
   if ((step >> c.strideShift) * c.oddInverse > c.quotientLimit) return false;
   uint16_t header = *reinterpret_cast<const uint16_t*>(user - 2);
-  return (header >> kIndexShift) == static_cast<uint16_t>(&c - p.chunks) &&
-         (header & kReservedBits) == 0;
+  return (header >> kIndexShift) == index && (header & kReservedBits) == 0;
 }
 
 void addChunk(Pool& p, int sizeClass) {
@@ -179,11 +200,17 @@ void addChunk(Pool& p, int sizeClass) {
     else p.freeHeaders[sizeClass] = header;
     previous = header;
   }
-  int shift = 0;
-  while (((stride >> shift) & 1) == 0) ++shift;
-  uint32_t odd = static_cast<uint32_t>(stride >> shift);
-  p.chunks[index] =
-      Chunk{base, size, sizeClass, blockSize, shift, inverseOf(odd), 0xFFFFFFFFu / odd};
+  Chunk& c = p.chunks[index];
+  c.base = base;
+  c.size = static_cast<uint32_t>(size);
+  c.blockSize = static_cast<uint32_t>(blockSize);
+  c.sizeClass = sizeClass;
+  c.strideShift = 0;
+  while (((stride >> c.strideShift) & 1) == 0) ++c.strideShift;
+  c.strideLowMask = (1u << c.strideShift) - 1;
+  const uint32_t odd = static_cast<uint32_t>(stride >> c.strideShift);
+  c.oddInverse = inverseOf(odd);
+  c.quotientLimit = 0xFFFFFFFFu / odd;
   uintptr_t first = reinterpret_cast<uintptr_t>(base) >> kPageShift;
   for (uintptr_t page = first; page < first + (size >> kPageShift); ++page)
     p.pageOwner[page] = static_cast<uint16_t>(index + 1);
@@ -193,10 +220,10 @@ void addChunk(Pool& p, int sizeClass) {
 
 // A link read from a free block is followed only when it leads to a block of the same class: a
 // write into a freed block must not make the pool hand out arbitrary memory.
-bool isFreeLink(Pool& p, uint8_t* header, int sizeClass) {
+bool isFreeLink(const Pool& p, uint8_t* header, int sizeClass) {
   if (!header) return true;
-  Chunk* c = chunkAt(p, header + 2);
-  return c && c->sizeClass == sizeClass && isBlockStart(p, *c, header + 2);
+  int index = chunkIndexAt(p, header + 2);
+  return index >= 0 && p.chunks[index].sizeClass == sizeClass && isBlockStart(p, index, header + 2);
 }
 
 uint8_t* popFreeBlock(Pool& p, int sizeClass, Report& report) {
@@ -217,8 +244,17 @@ uint8_t* popFreeBlock(Pool& p, int sizeClass, Report& report) {
   return user;
 }
 
-void freeBlock(Pool& p, Chunk& c, uint8_t* user, Report& report) {
-  if (!isBlockStart(p, c, user)) return report.set(kNotInPool, user);
+// A block of the class, from a new chunk when its free list is empty; null when the pool is
+// full or the system refuses a chunk.
+uint8_t* takeBlock(Pool& p, int sizeClass, Report& report) {
+  if (!p.freeHeaders[sizeClass]) addChunk(p, sizeClass);
+  return popFreeBlock(p, sizeClass, report);
+}
+
+// user lies in the chunk of that index.
+void freeBlock(Pool& p, int index, uint8_t* user, Report& report) {
+  if (!isBlockStart(p, index, user)) return report.set(kNotInPool, user);
+  const Chunk& c = p.chunks[index];
   uint16_t& header = headerOf(user);
   if (header & kFreeBit) return report.set(kRepeatFree, user);
   if (guardOf(user, c.blockSize) != kGuard) report.set(kFreeCorrupt, user);
@@ -237,15 +273,16 @@ struct ReallocPlan {
 
 ReallocPlan planRealloc(Pool& p, uint8_t* user, size_t size, Report& report) {
   ReallocPlan plan;
-  Chunk* c = chunkAt(p, user);
-  if (!c) {
+  const int index = chunkIndexAt(p, user);
+  if (index < 0) {
     plan.onHeap = true;
     return plan;
   }
-  plan.carry = c->blockSize;
-  if (!isBlockStart(p, *c, user)) {
+  const Chunk& c = p.chunks[index];
+  plan.carry = c.blockSize;
+  if (!isBlockStart(p, index, user)) {
     report.set(kNotInPool, user);
-    plan.carry = std::min(plan.carry, static_cast<size_t>(c->base + c->size - user));
+    plan.carry = std::min(plan.carry, static_cast<size_t>(c.base + c.size - user));
     return plan;
   }
   // NOTE: a freed block still sits on its free list; reviving it would hand it out twice, so its
@@ -255,9 +292,9 @@ ReallocPlan planRealloc(Pool& p, uint8_t* user, size_t size, Report& report) {
     return plan;
   }
   plan.freeOld = true;
-  if (size <= c->blockSize) {
-    if (guardOf(user, c->blockSize) != kGuard) report.set(kFreeCorrupt, user);
-    guardOf(user, c->blockSize) = kGuard;
+  if (size <= c.blockSize) {
+    if (guardOf(user, c.blockSize) != kGuard) report.set(kFreeCorrupt, user);
+    guardOf(user, c.blockSize) = kGuard;
     plan.keepBlock = true;
   }
   return plan;
@@ -268,13 +305,12 @@ ReallocPlan planRealloc(Pool& p, uint8_t* user, size_t size, Report& report) {
 void* mp_alloc(size_t size) {
   Pool& p = pool();
   if (!p.enabled || size > kMaxPooled) return malloc(size);
-  int sizeClass = sizeClassOf(size);
+  int sizeClass = classOf(size);
   Report report;
   uint8_t* user;
   {
     PoolLock lock(p);
-    if (!p.freeHeaders[sizeClass]) addChunk(p, sizeClass);
-    user = popFreeBlock(p, sizeClass, report);
+    user = takeBlock(p, sizeClass, report);
   }
   report.send();
   return user ? user : malloc(size);
@@ -288,8 +324,8 @@ void mp_free(void* address) {
   bool onHeap = false;
   {
     PoolLock lock(p);
-    Chunk* c = chunkAt(p, address);
-    if (c) freeBlock(p, *c, static_cast<uint8_t*>(address), report);
+    int index = chunkIndexAt(p, address);
+    if (index >= 0) freeBlock(p, index, static_cast<uint8_t*>(address), report);
     else onHeap = true;
   }
   if (onHeap) free(address);
@@ -305,9 +341,10 @@ size_t mp_size(const void* address) {
   bool onHeap = false;
   {
     PoolLock lock(p);
-    Chunk* c = chunkAt(p, address);
-    if (!c) onHeap = true;
-    else if (isBlockStart(p, *c, static_cast<const uint8_t*>(address))) size = c->blockSize;
+    int index = chunkIndexAt(p, address);
+    if (index < 0) onHeap = true;
+    else if (isBlockStart(p, index, static_cast<const uint8_t*>(address)))
+      size = p.chunks[index].blockSize;
     else report.set(kNotInPool, address);  // not a heap block either: the heap must not see it
   }
   report.send();
@@ -340,8 +377,8 @@ bool mp_owns(const void* address) {
   Pool& p = pool();
   if (!p.enabled) return false;
   PoolLock lock(p);
-  Chunk* c = chunkAt(p, address);
-  return c && isBlockStart(p, *c, static_cast<const uint8_t*>(address));
+  int index = chunkIndexAt(p, address);
+  return index >= 0 && isBlockStart(p, index, static_cast<const uint8_t*>(address));
 }
 
 MemPoolReportSink setMemPoolReportSink(MemPoolReportSink sink) { return g_sink.exchange(sink); }

@@ -65,13 +65,18 @@ TEST_F(MemPoolTest, RequestsFallIntoTheirSizeClass) {
 }
 
 // Framework objects in the pool hold doubles and transforms, which the compiler aligns to 8.
+// Every block of a class, over more than its first chunk holds, starts on that boundary and is
+// known to the pool.
 TEST_F(MemPoolTest, BlocksOfEveryClassStartOnEightByteBoundaries) {
-  for (size_t size = 8; size <= 256; size += 8) {
-    void* blocks[3];
+  for (size_t size : {8, 16, 24, 32, 48, 64, 80, 96, 128, 160, 192, 224, 256}) {
+    std::vector<void*> blocks(128 * 1024 / size + 1);  // more than a first chunk holds
     for (void*& b : blocks) {
       b = mp_alloc(size);
-      EXPECT_EQ(reinterpret_cast<uintptr_t>(b) % 8, 0u) << "a block of " << size << " bytes";
+      ASSERT_EQ(reinterpret_cast<uintptr_t>(b) % 8, 0u) << "a block of " << size << " bytes";
+      ASSERT_TRUE(mp_owns(b)) << size;
+      ASSERT_EQ(mp_size(b), size);
     }
+    EXPECT_EQ(std::set<void*>(blocks.begin(), blocks.end()).size(), blocks.size()) << size;
     for (void* b : blocks) mp_free(b);
   }
   EXPECT_TRUE(g_reports.empty());
