@@ -268,19 +268,20 @@ struct ReallocPlan {
   bool onHeap = false;
   bool keepBlock = false;
   bool freeOld = false;
+  int index = -1;    // the chunk of the old block
   size_t carry = 0;  // bytes to copy when the data moves
 };
 
 ReallocPlan planRealloc(Pool& p, uint8_t* user, size_t size, Report& report) {
   ReallocPlan plan;
-  const int index = chunkIndexAt(p, user);
-  if (index < 0) {
+  plan.index = chunkIndexAt(p, user);
+  if (plan.index < 0) {
     plan.onHeap = true;
     return plan;
   }
-  const Chunk& c = p.chunks[index];
+  const Chunk& c = p.chunks[plan.index];
   plan.carry = c.blockSize;
-  if (!isBlockStart(p, index, user)) {
+  if (!isBlockStart(p, plan.index, user)) {
     report.set(kNotInPool, user);
     plan.carry = std::min(plan.carry, static_cast<size_t>(c.base + c.size - user));
     return plan;
@@ -356,20 +357,34 @@ void* mp_realloc(void* address, size_t size) {
   if (!p.enabled) return realloc(address, size);
   if (!address) return mp_alloc(size);
   auto* user = static_cast<uint8_t*>(address);
-  Report report;
+  // Each step reports on its own, in order, as the separate operations would.
+  Report planReport, allocReport, freeReport;
   ReallocPlan plan;
+  uint8_t* moved = nullptr;
   {
     PoolLock lock(p);
-    plan = planRealloc(p, user, size ? size : 1, report);
+    plan = planRealloc(p, user, size ? size : 1, planReport);
+    // A move from one pool block to another takes one turn of the lock, not three.
+    if (!plan.onHeap && !plan.keepBlock && size <= kMaxPooled) {
+      moved = takeBlock(p, classOf(size), allocReport);
+      if (moved) {
+        memcpy(moved, user, std::min(plan.carry, size));
+        if (plan.freeOld) freeBlock(p, plan.index, user, freeReport);
+      }
+    }
   }
-  report.send();
+  planReport.send();
+  allocReport.send();
+  freeReport.send();
   if (plan.onHeap) return realloc(address, size);
   if (plan.keepBlock) return address;
-  void* moved = mp_alloc(size);
-  if (!moved) return nullptr;
-  memcpy(moved, address, std::min(plan.carry, size));
+  if (moved) return moved;
+  // Beyond the pool's sizes, or the pool is full.
+  void* onHeap = malloc(size);
+  if (!onHeap) return nullptr;
+  memcpy(onHeap, address, std::min(plan.carry, size));
   if (plan.freeOld) mp_free(address);
-  return moved;
+  return onHeap;
 }
 
 bool mp_owns(const void* address) {
