@@ -81,7 +81,7 @@ uint32_t inverseOf(uint32_t odd) {
 
 struct Pool {
   bool enabled;
-  CRITICAL_SECTION lock;
+  std::atomic<bool> locked;
   size_t lastChunkSize[kClassCount];
   uint8_t* freeHeaders[kClassCount];  // header address of each class's first free block
   Chunk chunks[kMaxChunks];
@@ -95,7 +95,6 @@ std::atomic<bool> g_poolReady{false};
 std::atomic<MemPoolReportSink> g_sink{nullptr};
 
 bool initialise(Pool& p) {
-  InitializeCriticalSection(&p.lock);
   wchar_t commandLine[260] = {};
   if (const wchar_t* line = GetCommandLineW()) wcsncpy(commandLine, line, 259);
   p.enabled = !containsNoCase(commandLine, L"/disablemempool");
@@ -114,10 +113,30 @@ Pool& pool() {
   return g_pool;
 }
 
+// A waiter first spins, since a turn of the pool is a few dozen instructions, then gives its
+// processor to other threads, and at last sleeps, so that a holder that lost its processor (or
+// runs at a lower priority) gets to finish its turn.
+[[gnu::noinline]] void waitForTurn(Pool& p) {
+  for (unsigned attempt = 1;; ++attempt) {
+    if (attempt <= 64) YieldProcessor();
+    else if (attempt <= 128) SwitchToThread();
+    else Sleep(1);
+    if (!p.locked.load(std::memory_order_relaxed) &&
+        !p.locked.exchange(true, std::memory_order_acquire))
+      return;
+  }
+}
+
+// The one process-wide lock of the pool. Taking it is one interlocked exchange and giving it
+// back a plain store, where a critical section costs two interlocked operations and two calls a
+// turn, about as much as the turn itself. NOTE: not recursive; nothing done under it calls back
+// into the pool (the report sink runs after the lock is left).
 class PoolLock {
  public:
-  explicit PoolLock(Pool& p) : p_(p) { EnterCriticalSection(&p_.lock); }
-  ~PoolLock() { LeaveCriticalSection(&p_.lock); }
+  explicit PoolLock(Pool& p) : p_(p) {
+    if (p_.locked.exchange(true, std::memory_order_acquire)) waitForTurn(p_);
+  }
+  ~PoolLock() { p_.locked.store(false, std::memory_order_release); }
   PoolLock(const PoolLock&) = delete;
   PoolLock& operator=(const PoolLock&) = delete;
 
