@@ -48,6 +48,8 @@ class KxByteArray {
   static void release(Data* d);
   bool isInline() const;
   bool reallocate(int capacity);
+  // bytes must not lie in this array's block.
+  KxByteArray& appendBytes(const char* bytes, int n);
 
   Data* d_;
 };

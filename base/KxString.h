@@ -87,6 +87,8 @@ class KxString {
   static void release(Data* d);
   // Makes this string's block its own with room for n characters.
   bool reserveForChange(int n);
+  // units must not lie in this string's block.
+  KxString& appendUnits(const wchar_t* units, int n);
   bool reallocate(int capacity);
   bool isInline() const;
 

@@ -79,3 +79,9 @@ TEST(KxByteArray, GrowsByAppendingWithoutLosingBytes) {
   EXPECT_TRUE(a.isEmpty());
   EXPECT_FALSE(a.isNull());
 }
+
+TEST(KxByteArray, AppendsBytesOfItsOwnBlockWhileTheBlockMoves) {
+  KxByteArray full("abcdef");  // no room left: the append moves the block
+  full.append(full.constData() + 2, 4);
+  EXPECT_EQ(bytes(full), "abcdefcdef");
+}

@@ -91,6 +91,15 @@ TEST(KxString, AppendingOneCharacterReallocatesOnlyWhenFull) {
   EXPECT_EQ(s.at(2999), static_cast<wchar_t>(L'a' + 2999 % 26));
 }
 
+TEST(KxString, AppendsTextOfItsOwnBlockWhileTheBlockMoves) {
+  KxString full(L"abcdef");  // no room left: the append moves the block
+  full.append(full.constData() + 2);
+  EXPECT_EQ(str(full), L"abcdefcdef");
+  KxString twice(L"xy");
+  twice += twice.constData();
+  EXPECT_EQ(str(twice), L"xyxy");
+}
+
 TEST(KxString, AppendSharesWithTheNullStringAndIgnoresIt) {
   KxString text(L"shared");
   KxString s;
