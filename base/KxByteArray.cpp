@@ -34,6 +34,14 @@ int grownCapacity(int n) {
   return std::max(n, capacityForBytes(kxGrownBlockBytes(static_cast<int>(blockBytes(n)))));
 }
 
+// The capacity an append gives a block that must hold n bytes and grows from a block of
+// capacity from.
+int appendCapacity(int n, int from) {
+  const int bytes = kxAppendBlockBytes(static_cast<int>(blockBytes(n)),
+                                       static_cast<int>(blockBytes(from)));
+  return std::max(n, capacityForBytes(bytes));
+}
+
 }  // namespace
 
 KxByteArray::Data* KxByteArray::allocate(int capacity) {
@@ -125,14 +133,18 @@ bool KxByteArray::operator==(const KxByteArray& other) const {
          (d_ == other.d_ || memcmp(d_->data, other.d_->data, d_->size) == 0);
 }
 
+bool KxByteArray::reserveForAppend(int n) {
+  if (d_->ref == 1 && isInline()) return d_->alloc >= n || reallocate(appendCapacity(n, d_->alloc));
+  // The bytes are copied out of a shared block anyway: the copy gets room for more appends.
+  return reallocate(appendCapacity(n, n));
+}
+
 KxByteArray& KxByteArray::appendBytes(const char* bytes, int n) {
   const int size = d_->size;
-  const int total = size + n;
-  if ((d_->ref != 1 || d_->alloc < total || !isInline()) && !reallocate(grownCapacity(total)))
-    return *this;
+  if (!reserveForAppend(size + n)) return *this;
   memcpy(d_->data + size, bytes, n);
-  d_->size = total;
-  d_->data[total] = 0;
+  d_->size = size + n;
+  d_->data[size + n] = 0;
   return *this;
 }
 

@@ -40,6 +40,14 @@ int grownCapacity(int n) {
   return std::max(n, capacityForBytes(kxGrownBlockBytes(static_cast<int>(blockBytes(n)))));
 }
 
+// The capacity an append gives a block that must hold n characters and grows from a block of
+// capacity from.
+int appendCapacity(int n, int from) {
+  const int bytes = kxAppendBlockBytes(static_cast<int>(blockBytes(n)),
+                                       static_cast<int>(blockBytes(from)));
+  return std::max(n, capacityForBytes(bytes));
+}
+
 }  // namespace
 
 KxString::Data* KxString::allocate(int capacity) {
@@ -171,9 +179,15 @@ bool KxString::reserveForChange(int n) {
   return reallocate(grownCapacity(n));
 }
 
+bool KxString::reserveForAppend(int n) {
+  if (d_->ref == 1 && isInline()) return d_->alloc >= n || reallocate(appendCapacity(n, d_->alloc));
+  // The text is copied out of a shared block anyway: the copy gets room for more appends.
+  return reallocate(appendCapacity(n, n));
+}
+
 KxString& KxString::appendUnits(const wchar_t* units, int n) {
   const int size = d_->size;
-  if (!reserveForChange(size + n)) return *this;
+  if (!reserveForAppend(size + n)) return *this;
   wchar_t* end = d_->data + size;
   if (n == 1) *end = *units;
   else memcpy(end, units, n * sizeof(wchar_t));
