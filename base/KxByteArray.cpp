@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -27,9 +28,18 @@ size_t blockBytes(int capacity) {
   return sizeof(KxByteArray::Data) + static_cast<size_t>(capacity) + 4;
 }
 
+int capacityForBytes(int bytes) { return bytes - static_cast<int>(sizeof(KxByteArray::Data)) - 4; }
+
 int grownCapacity(int n) {
-  size_t bytes = kxGrownBlockBytes(static_cast<int>(blockBytes(n)));
-  return std::max(n, static_cast<int>(bytes - sizeof(KxByteArray::Data) - 4));
+  return std::max(n, capacityForBytes(kxGrownBlockBytes(static_cast<int>(blockBytes(n)))));
+}
+
+// The capacity an append gives a block that must hold n bytes and grows from a block of
+// capacity from.
+int appendCapacity(int n, int from) {
+  const int bytes = kxAppendBlockBytes(static_cast<int>(blockBytes(n)),
+                                       static_cast<int>(blockBytes(from)));
+  return std::max(n, capacityForBytes(bytes));
 }
 
 }  // namespace
@@ -123,23 +133,36 @@ bool KxByteArray::operator==(const KxByteArray& other) const {
          (d_ == other.d_ || memcmp(d_->data, other.d_->data, d_->size) == 0);
 }
 
+bool KxByteArray::reserveForAppend(int n) {
+  if (d_->ref == 1 && isInline()) return d_->alloc >= n || reallocate(appendCapacity(n, d_->alloc));
+  // The bytes are copied out of a shared block anyway: the copy gets room for more appends.
+  return reallocate(appendCapacity(n, n));
+}
+
+KxByteArray& KxByteArray::appendBytes(const char* bytes, int n) {
+  const int size = d_->size;
+  if (!reserveForAppend(size + n)) return *this;
+  memcpy(d_->data + size, bytes, n);
+  d_->size = size + n;
+  d_->data[size + n] = 0;
+  return *this;
+}
+
 KxByteArray& KxByteArray::append(const char* data, int size) {
   if (!data || size <= 0) return *this;
-  return append(KxByteArray(data, size));
+  // Bytes of this array's own block would move away with the block.
+  std::less_equal<const char*> atOrBefore;
+  if (atOrBefore(d_->data, data) && atOrBefore(data, d_->data + d_->alloc))
+    return append(KxByteArray(data, size));
+  return appendBytes(data, size);
 }
 
 KxByteArray& KxByteArray::append(const KxByteArray& other) {
   if (other.d_->size == 0) return *this;
   if (isNull()) return *this = other;
-  KxByteArray keep(other);  // other may be this very array, whose block is about to move
-  int size = d_->size;
-  int total = size + keep.d_->size;
-  if ((d_->ref != 1 || d_->alloc < total || !isInline()) && !reallocate(grownCapacity(total)))
-    return *this;
-  memcpy(d_->data + size, keep.d_->data, keep.d_->size);
-  d_->size = total;
-  d_->data[total] = 0;
-  return *this;
+  if (other.d_ != d_) return appendBytes(other.d_->data, other.d_->size);
+  KxByteArray keep(other);  // other shares this array's block, which is about to move
+  return appendBytes(keep.d_->data, keep.d_->size);
 }
 
 void KxByteArray::resize(int n) {

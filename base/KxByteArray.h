@@ -48,6 +48,11 @@ class KxByteArray {
   static void release(Data* d);
   bool isInline() const;
   bool reallocate(int capacity);
+  // A block of this array's own with room for n bytes and more: a block of its own that is
+  // outgrown at least doubles, and a copy out of a shared block gets about twice the room.
+  bool reserveForAppend(int n);
+  // bytes must not lie in this array's block.
+  KxByteArray& appendBytes(const char* bytes, int n);
 
   Data* d_;
 };

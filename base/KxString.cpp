@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
+#include <functional>
 #include <new>
 
 namespace {
@@ -37,6 +38,14 @@ int capacityForBytes(size_t bytes) {
 
 int grownCapacity(int n) {
   return std::max(n, capacityForBytes(kxGrownBlockBytes(static_cast<int>(blockBytes(n)))));
+}
+
+// The capacity an append gives a block that must hold n characters and grows from a block of
+// capacity from.
+int appendCapacity(int n, int from) {
+  const int bytes = kxAppendBlockBytes(static_cast<int>(blockBytes(n)),
+                                       static_cast<int>(blockBytes(from)));
+  return std::max(n, capacityForBytes(bytes));
 }
 
 }  // namespace
@@ -170,6 +179,23 @@ bool KxString::reserveForChange(int n) {
   return reallocate(grownCapacity(n));
 }
 
+bool KxString::reserveForAppend(int n) {
+  if (d_->ref == 1 && isInline()) return d_->alloc >= n || reallocate(appendCapacity(n, d_->alloc));
+  // The text is copied out of a shared block anyway: the copy gets room for more appends.
+  return reallocate(appendCapacity(n, n));
+}
+
+KxString& KxString::appendUnits(const wchar_t* units, int n) {
+  const int size = d_->size;
+  if (!reserveForAppend(size + n)) return *this;
+  wchar_t* end = d_->data + size;
+  if (n == 1) *end = *units;
+  else memcpy(end, units, n * sizeof(wchar_t));
+  d_->size = size + n;
+  end[n] = 0;
+  return *this;
+}
+
 bool KxString::operator==(const KxString& other) const {
   return d_->size == other.d_->size &&
          (d_ == other.d_ || wmemcmp(d_->data, other.d_->data, d_->size) == 0);
@@ -218,27 +244,20 @@ int KxString::lastIndexOf(wchar_t c, int from) const {
 KxString& KxString::append(const KxString& text) {
   if (text.d_->size == 0) return *this;
   if (isNull()) return *this = text;
-  KxString keep(text);  // text may be this very string, whose block is about to move
-  int size = d_->size;
-  if (!reserveForChange(size + keep.d_->size)) return *this;
-  memcpy(d_->data + size, keep.d_->data, keep.d_->size * sizeof(wchar_t));
-  d_->size = size + keep.d_->size;
-  d_->data[d_->size] = 0;
-  return *this;
+  if (text.d_ != d_) return appendUnits(text.d_->data, text.d_->size);
+  KxString keep(text);  // text shares this string's block, which is about to move
+  return appendUnits(keep.d_->data, keep.d_->size);
 }
 
-KxString& KxString::append(wchar_t c) {
-  int size = d_->size;
-  if (!reserveForChange(size + 1)) return *this;
-  d_->data[size] = c;
-  d_->size = size + 1;
-  d_->data[size + 1] = 0;
-  return *this;
-}
+KxString& KxString::append(wchar_t c) { return appendUnits(&c, 1); }
 
 KxString& KxString::append(const wchar_t* text) {
   if (!text || !*text) return *this;
-  return append(KxString(text));
+  // Text from this string's own block would move away with the block.
+  std::less_equal<const wchar_t*> atOrBefore;
+  if (atOrBefore(d_->data, text) && atOrBefore(text, d_->data + d_->alloc))
+    return append(KxString(text));
+  return appendUnits(text, static_cast<int>(wcslen(text)));
 }
 
 KxString KxString::left(int n) const {

@@ -87,6 +87,11 @@ class KxString {
   static void release(Data* d);
   // Makes this string's block its own with room for n characters.
   bool reserveForChange(int n);
+  // The same for an append, with room for more: a block of its own that is outgrown at least
+  // doubles, and a copy out of a shared block gets about twice the room it needs.
+  bool reserveForAppend(int n);
+  // units must not lie in this string's block.
+  KxString& appendUnits(const wchar_t* units, int n);
   bool reallocate(int capacity);
   bool isInline() const;
 

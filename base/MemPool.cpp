@@ -40,14 +40,35 @@ constexpr const wchar_t kNotInPool[] = L"mp_free - block 0x%08X not in mem pool!
 constexpr const wchar_t kRepeatFree[] = L"mp_free - repeat free block 0x%08X!";
 constexpr const wchar_t kReportCaption[] = L"mem pool error dectect!";
 
+constexpr int sizeClassOf(size_t n) {
+  if (n <= 32) return static_cast<int>((n - 1) / 8);
+  if (n <= 96) return static_cast<int>((n - 33) / 16 + 4);
+  return static_cast<int>((n - 97) / 32 + 8);
+}
+
+// Every class boundary falls on a multiple of 8, so the class of a request is one table entry
+// per 8-byte step: requests of mixed sizes then cost no mispredicted branches.
+struct ClassTable {
+  uint8_t ofStep[kMaxPooled / 8] = {};
+  constexpr ClassTable() {
+    for (size_t step = 0; step < kMaxPooled / 8; ++step)
+      ofStep[step] = static_cast<uint8_t>(sizeClassOf(step * 8 + 8));
+  }
+};
+constexpr ClassTable kClassTable;
+
+// n at most kMaxPooled; 0 counts as 1.
+int classOf(size_t n) { return kClassTable.ofStep[n ? (n - 1) >> 3 : 0]; }
+
 struct Chunk {
   uint8_t* base;
-  size_t size;
+  uint32_t size;
+  uint32_t blockSize;
   int sizeClass;
-  size_t blockSize;
   // The block stride is 2^strideShift x an odd number; a zero low part and a multiplication
   // by the odd number's inverse modulo 2^32 test divisibility without a division on every free.
-  int strideShift;
+  uint32_t strideShift;
+  uint32_t strideLowMask;
   uint32_t oddInverse;
   uint32_t quotientLimit;
 };
@@ -60,7 +81,7 @@ uint32_t inverseOf(uint32_t odd) {
 
 struct Pool {
   bool enabled;
-  CRITICAL_SECTION lock;
+  std::atomic<bool> locked;
   size_t lastChunkSize[kClassCount];
   uint8_t* freeHeaders[kClassCount];  // header address of each class's first free block
   Chunk chunks[kMaxChunks];
@@ -70,26 +91,52 @@ struct Pool {
 
 // Zero-initialised storage: usable during static construction, before any constructor ran.
 Pool g_pool;
+std::atomic<bool> g_poolReady{false};
 std::atomic<MemPoolReportSink> g_sink{nullptr};
 
 bool initialise(Pool& p) {
-  InitializeCriticalSection(&p.lock);
   wchar_t commandLine[260] = {};
   if (const wchar_t* line = GetCommandLineW()) wcsncpy(commandLine, line, 259);
   p.enabled = !containsNoCase(commandLine, L"/disablemempool");
+  g_poolReady.store(true, std::memory_order_release);
   return true;
 }
 
-Pool& pool() {
+void initialiseOnce() {
   static const bool ready = initialise(g_pool);
   (void)ready;
+}
+
+// One flag read on every call; the first call goes through the thread-safe static once.
+Pool& pool() {
+  if (!g_poolReady.load(std::memory_order_acquire)) initialiseOnce();
   return g_pool;
 }
 
+// A waiter first spins, since a turn of the pool is a few dozen instructions, then gives its
+// processor to other threads, and at last sleeps, so that a holder that lost its processor (or
+// runs at a lower priority) gets to finish its turn.
+[[gnu::noinline]] void waitForTurn(Pool& p) {
+  for (unsigned attempt = 1;; ++attempt) {
+    if (attempt <= 64) YieldProcessor();
+    else if (attempt <= 128) SwitchToThread();
+    else Sleep(1);
+    if (!p.locked.load(std::memory_order_relaxed) &&
+        !p.locked.exchange(true, std::memory_order_acquire))
+      return;
+  }
+}
+
+// The one process-wide lock of the pool. Taking it is one interlocked exchange and giving it
+// back a plain store, where a critical section costs two interlocked operations and two calls a
+// turn, about as much as the turn itself. NOTE: not recursive; nothing done under it calls back
+// into the pool (the report sink runs after the lock is left).
 class PoolLock {
  public:
-  explicit PoolLock(Pool& p) : p_(p) { EnterCriticalSection(&p_.lock); }
-  ~PoolLock() { LeaveCriticalSection(&p_.lock); }
+  explicit PoolLock(Pool& p) : p_(p) {
+    if (p_.locked.exchange(true, std::memory_order_acquire)) waitForTurn(p_);
+  }
+  ~PoolLock() { p_.locked.store(false, std::memory_order_release); }
   PoolLock(const PoolLock&) = delete;
   PoolLock& operator=(const PoolLock&) = delete;
 
@@ -103,6 +150,15 @@ void defaultSink(const wchar_t* message) {
   if (IsDebuggerPresent()) DebugBreak();
 }
 
+// NOTE: kept out of line. Its text buffer is 8 KiB of stack, which the compiler probes page by
+// page on entry; inlined into the operations, every allocation and release would pay for it.
+[[gnu::noinline, gnu::cold]] void deliverReport(const wchar_t* format, const void* address) {
+  wchar_t text[4096];
+  formatWideInto(text, 4096, format, static_cast<unsigned>(reinterpret_cast<uintptr_t>(address)));
+  MemPoolReportSink sink = g_sink.load();
+  (sink ? sink : defaultSink)(text);
+}
+
 // An error found under the lock, sent once the lock is left: the sink may show a window whose
 // message loop allocates.
 struct Report {
@@ -113,20 +169,9 @@ struct Report {
     if (!format) format = f, address = a;
   }
   void send() const {
-    if (!format) return;
-    wchar_t text[4096];
-    formatWideInto(text, 4096, format, static_cast<unsigned>(reinterpret_cast<uintptr_t>(address)));
-    MemPoolReportSink sink = g_sink.load();
-    (sink ? sink : defaultSink)(text);
+    if (format) deliverReport(format, address);
   }
 };
-
-int sizeClassOf(size_t n) {
-  if (n == 0) n = 1;
-  if (n <= 32) return static_cast<int>((n - 1) / 8);
-  if (n <= 96) return static_cast<int>((n - 33) / 16 + 4);
-  return static_cast<int>((n - 97) / 32 + 8);
-}
 
 uint16_t& headerOf(uint8_t* user) { return *reinterpret_cast<uint16_t*>(user - 2); }
 uint16_t& guardOf(uint8_t* user, size_t blockSize) {
@@ -134,22 +179,22 @@ uint16_t& guardOf(uint8_t* user, size_t blockSize) {
 }
 uint8_t*& nextFreeOf(uint8_t* user) { return *reinterpret_cast<uint8_t**>(user); }
 
-// The chunk whose pages hold address, or null for memory the pool never made.
-Chunk* chunkAt(Pool& p, const void* address) {
-  uint16_t owner = p.pageOwner[reinterpret_cast<uintptr_t>(address) >> kPageShift];
-  return owner ? &p.chunks[owner - 1] : nullptr;
+// The chunk whose pages hold address: its index in the chunk table, -1 for memory the pool
+// never made.
+int chunkIndexAt(const Pool& p, const void* address) {
+  return p.pageOwner[reinterpret_cast<uintptr_t>(address) >> kPageShift] - 1;
 }
 
-// True when user is the start of one of c's blocks and its header names c.
-bool isBlockStart(Pool& p, const Chunk& c, const uint8_t* user) {
+// True when user is the start of one of the blocks of chunk index and its header names it.
+bool isBlockStart(const Pool& p, int index, const uint8_t* user) {
+  const Chunk& c = p.chunks[index];
   uint32_t offset = static_cast<uint32_t>(user - c.base);
   if (offset < kAlignment || offset + c.blockSize + 2 > c.size) return false;
   const uint32_t step = offset - kAlignment;
-  if ((step & ((1u << c.strideShift) - 1)) != 0) return false;
+  if ((step & c.strideLowMask) != 0) return false;
   if ((step >> c.strideShift) * c.oddInverse > c.quotientLimit) return false;
   uint16_t header = *reinterpret_cast<const uint16_t*>(user - 2);
-  return (header >> kIndexShift) == static_cast<uint16_t>(&c - p.chunks) &&
-         (header & kReservedBits) == 0;
+  return (header >> kIndexShift) == index && (header & kReservedBits) == 0;
 }
 
 void addChunk(Pool& p, int sizeClass) {
@@ -174,11 +219,17 @@ void addChunk(Pool& p, int sizeClass) {
     else p.freeHeaders[sizeClass] = header;
     previous = header;
   }
-  int shift = 0;
-  while (((stride >> shift) & 1) == 0) ++shift;
-  uint32_t odd = static_cast<uint32_t>(stride >> shift);
-  p.chunks[index] =
-      Chunk{base, size, sizeClass, blockSize, shift, inverseOf(odd), 0xFFFFFFFFu / odd};
+  Chunk& c = p.chunks[index];
+  c.base = base;
+  c.size = static_cast<uint32_t>(size);
+  c.blockSize = static_cast<uint32_t>(blockSize);
+  c.sizeClass = sizeClass;
+  c.strideShift = 0;
+  while (((stride >> c.strideShift) & 1) == 0) ++c.strideShift;
+  c.strideLowMask = (1u << c.strideShift) - 1;
+  const uint32_t odd = static_cast<uint32_t>(stride >> c.strideShift);
+  c.oddInverse = inverseOf(odd);
+  c.quotientLimit = 0xFFFFFFFFu / odd;
   uintptr_t first = reinterpret_cast<uintptr_t>(base) >> kPageShift;
   for (uintptr_t page = first; page < first + (size >> kPageShift); ++page)
     p.pageOwner[page] = static_cast<uint16_t>(index + 1);
@@ -188,10 +239,10 @@ void addChunk(Pool& p, int sizeClass) {
 
 // A link read from a free block is followed only when it leads to a block of the same class: a
 // write into a freed block must not make the pool hand out arbitrary memory.
-bool isFreeLink(Pool& p, uint8_t* header, int sizeClass) {
+bool isFreeLink(const Pool& p, uint8_t* header, int sizeClass) {
   if (!header) return true;
-  Chunk* c = chunkAt(p, header + 2);
-  return c && c->sizeClass == sizeClass && isBlockStart(p, *c, header + 2);
+  int index = chunkIndexAt(p, header + 2);
+  return index >= 0 && p.chunks[index].sizeClass == sizeClass && isBlockStart(p, index, header + 2);
 }
 
 uint8_t* popFreeBlock(Pool& p, int sizeClass, Report& report) {
@@ -212,8 +263,17 @@ uint8_t* popFreeBlock(Pool& p, int sizeClass, Report& report) {
   return user;
 }
 
-void freeBlock(Pool& p, Chunk& c, uint8_t* user, Report& report) {
-  if (!isBlockStart(p, c, user)) return report.set(kNotInPool, user);
+// A block of the class, from a new chunk when its free list is empty; null when the pool is
+// full or the system refuses a chunk.
+uint8_t* takeBlock(Pool& p, int sizeClass, Report& report) {
+  if (!p.freeHeaders[sizeClass]) addChunk(p, sizeClass);
+  return popFreeBlock(p, sizeClass, report);
+}
+
+// user lies in the chunk of that index.
+void freeBlock(Pool& p, int index, uint8_t* user, Report& report) {
+  if (!isBlockStart(p, index, user)) return report.set(kNotInPool, user);
+  const Chunk& c = p.chunks[index];
   uint16_t& header = headerOf(user);
   if (header & kFreeBit) return report.set(kRepeatFree, user);
   if (guardOf(user, c.blockSize) != kGuard) report.set(kFreeCorrupt, user);
@@ -227,20 +287,22 @@ struct ReallocPlan {
   bool onHeap = false;
   bool keepBlock = false;
   bool freeOld = false;
+  int index = -1;    // the chunk of the old block
   size_t carry = 0;  // bytes to copy when the data moves
 };
 
 ReallocPlan planRealloc(Pool& p, uint8_t* user, size_t size, Report& report) {
   ReallocPlan plan;
-  Chunk* c = chunkAt(p, user);
-  if (!c) {
+  plan.index = chunkIndexAt(p, user);
+  if (plan.index < 0) {
     plan.onHeap = true;
     return plan;
   }
-  plan.carry = c->blockSize;
-  if (!isBlockStart(p, *c, user)) {
+  const Chunk& c = p.chunks[plan.index];
+  plan.carry = c.blockSize;
+  if (!isBlockStart(p, plan.index, user)) {
     report.set(kNotInPool, user);
-    plan.carry = std::min(plan.carry, static_cast<size_t>(c->base + c->size - user));
+    plan.carry = std::min(plan.carry, static_cast<size_t>(c.base + c.size - user));
     return plan;
   }
   // NOTE: a freed block still sits on its free list; reviving it would hand it out twice, so its
@@ -250,9 +312,9 @@ ReallocPlan planRealloc(Pool& p, uint8_t* user, size_t size, Report& report) {
     return plan;
   }
   plan.freeOld = true;
-  if (size <= c->blockSize) {
-    if (guardOf(user, c->blockSize) != kGuard) report.set(kFreeCorrupt, user);
-    guardOf(user, c->blockSize) = kGuard;
+  if (size <= c.blockSize) {
+    if (guardOf(user, c.blockSize) != kGuard) report.set(kFreeCorrupt, user);
+    guardOf(user, c.blockSize) = kGuard;
     plan.keepBlock = true;
   }
   return plan;
@@ -263,13 +325,12 @@ ReallocPlan planRealloc(Pool& p, uint8_t* user, size_t size, Report& report) {
 void* mp_alloc(size_t size) {
   Pool& p = pool();
   if (!p.enabled || size > kMaxPooled) return malloc(size);
-  int sizeClass = sizeClassOf(size);
+  int sizeClass = classOf(size);
   Report report;
   uint8_t* user;
   {
     PoolLock lock(p);
-    if (!p.freeHeaders[sizeClass]) addChunk(p, sizeClass);
-    user = popFreeBlock(p, sizeClass, report);
+    user = takeBlock(p, sizeClass, report);
   }
   report.send();
   return user ? user : malloc(size);
@@ -283,8 +344,8 @@ void mp_free(void* address) {
   bool onHeap = false;
   {
     PoolLock lock(p);
-    Chunk* c = chunkAt(p, address);
-    if (c) freeBlock(p, *c, static_cast<uint8_t*>(address), report);
+    int index = chunkIndexAt(p, address);
+    if (index >= 0) freeBlock(p, index, static_cast<uint8_t*>(address), report);
     else onHeap = true;
   }
   if (onHeap) free(address);
@@ -300,9 +361,10 @@ size_t mp_size(const void* address) {
   bool onHeap = false;
   {
     PoolLock lock(p);
-    Chunk* c = chunkAt(p, address);
-    if (!c) onHeap = true;
-    else if (isBlockStart(p, *c, static_cast<const uint8_t*>(address))) size = c->blockSize;
+    int index = chunkIndexAt(p, address);
+    if (index < 0) onHeap = true;
+    else if (isBlockStart(p, index, static_cast<const uint8_t*>(address)))
+      size = p.chunks[index].blockSize;
     else report.set(kNotInPool, address);  // not a heap block either: the heap must not see it
   }
   report.send();
@@ -314,20 +376,34 @@ void* mp_realloc(void* address, size_t size) {
   if (!p.enabled) return realloc(address, size);
   if (!address) return mp_alloc(size);
   auto* user = static_cast<uint8_t*>(address);
-  Report report;
+  // Each step reports on its own, in order, as the separate operations would.
+  Report planReport, allocReport, freeReport;
   ReallocPlan plan;
+  uint8_t* moved = nullptr;
   {
     PoolLock lock(p);
-    plan = planRealloc(p, user, size ? size : 1, report);
+    plan = planRealloc(p, user, size ? size : 1, planReport);
+    // A move from one pool block to another takes one turn of the lock, not three.
+    if (!plan.onHeap && !plan.keepBlock && size <= kMaxPooled) {
+      moved = takeBlock(p, classOf(size), allocReport);
+      if (moved) {
+        memcpy(moved, user, std::min(plan.carry, size));
+        if (plan.freeOld) freeBlock(p, plan.index, user, freeReport);
+      }
+    }
   }
-  report.send();
+  planReport.send();
+  allocReport.send();
+  freeReport.send();
   if (plan.onHeap) return realloc(address, size);
   if (plan.keepBlock) return address;
-  void* moved = mp_alloc(size);
-  if (!moved) return nullptr;
-  memcpy(moved, address, std::min(plan.carry, size));
+  if (moved) return moved;
+  // Beyond the pool's sizes, or the pool is full.
+  void* onHeap = malloc(size);
+  if (!onHeap) return nullptr;
+  memcpy(onHeap, address, std::min(plan.carry, size));
   if (plan.freeOld) mp_free(address);
-  return moved;
+  return onHeap;
 }
 
 bool mp_owns(const void* address) {
@@ -335,8 +411,8 @@ bool mp_owns(const void* address) {
   Pool& p = pool();
   if (!p.enabled) return false;
   PoolLock lock(p);
-  Chunk* c = chunkAt(p, address);
-  return c && isBlockStart(p, *c, static_cast<const uint8_t*>(address));
+  int index = chunkIndexAt(p, address);
+  return index >= 0 && isBlockStart(p, index, static_cast<const uint8_t*>(address));
 }
 
 MemPoolReportSink setMemPoolReportSink(MemPoolReportSink sink) { return g_sink.exchange(sink); }

@@ -1,5 +1,5 @@
 // Measures the memory pool against the general heap and KxString against std::wstring, both in
-// the same run, and prints the figures side by side. The last two lines are the ratios that
+// the same run, and prints the figures side by side. The last lines are the ratios that
 // tools/bench collects.
 #include "base/KxString.h"
 #include "base/MemPool.h"
@@ -98,8 +98,10 @@ double compareMs(const Str& a, const Str& b) {
   });
 }
 
-void printRow(const char* what, double ours, double peers) {
+// Returns the ratio it prints.
+double printRow(const char* what, double ours, double peers) {
   printf("%-34s %10.2f ms  %10.2f ms  %6.3f\n", what, ours, peers, ours / peers);
+  return ours / peers;
 }
 
 }  // namespace
@@ -113,6 +115,7 @@ int wmain() {
            bestMs(kRepeats, twoThreadMix<HeapApi>));
 
   double copyLong = 0, copyLongPeer = 0;
+  double appendRatio[2] = {};
   for (int length : {8, 1000}) {
     std::wstring w = text(length), w2 = text(length);
     KxString k(w.c_str()), k2(w2.c_str());
@@ -123,11 +126,14 @@ int wmain() {
     if (length == 1000) copyLong = ours, copyLongPeer = peers;
     std::wstring piece = text(length / 8);
     snprintf(label, sizeof label, "append KxString vs wstring, %d ch", length);
-    printRow(label, appendMs(KxString(piece.c_str())), appendMs(piece));
+    appendRatio[length == 1000] =
+        printRow(label, appendMs(KxString(piece.c_str())), appendMs(piece));
     snprintf(label, sizeof label, "compare KxString vs wstring, %d ch", length);
     printRow(label, compareMs(k, k2), compareMs(w, w2));
   }
   printf("RATIO pool-vs-heap %.3f\n", poolSingle / heapSingle);
   printf("RATIO kxstring-copy-vs-wstring %.3f\n", copyLong / copyLongPeer);
+  printf("RATIO kxstring-append-8-vs-wstring %.3f\n", appendRatio[0]);
+  printf("RATIO kxstring-append-1000-vs-wstring %.3f\n", appendRatio[1]);
   return 0;
 }

@@ -68,14 +68,27 @@ TEST(KxByteArray, ShrinksItsBlockOnlyBelowHalfTheCapacity) {
 TEST(KxByteArray, GrowsByAppendingWithoutLosingBytes) {
   KxByteArray a;
   std::string expected;
+  int reallocations = 0;
+  int capacity = a.capacity();
   for (int i = 0; i < 5000; ++i) {
     char c = static_cast<char>('a' + i % 26);
     a.append(c);
     expected += c;
+    if (a.capacity() != capacity) {
+      ++reallocations;
+      capacity = a.capacity();
+    }
   }
   EXPECT_EQ(bytes(a), expected);
   EXPECT_GE(a.capacity(), a.size());
+  EXPECT_LE(reallocations, 12) << "an outgrown block at least doubles";
   a.resize(0);
   EXPECT_TRUE(a.isEmpty());
   EXPECT_FALSE(a.isNull());
+}
+
+TEST(KxByteArray, AppendsBytesOfItsOwnBlockWhileTheBlockMoves) {
+  KxByteArray full("abcdef");  // no room left: the append moves the block
+  full.append(full.constData() + 2, 4);
+  EXPECT_EQ(bytes(full), "abcdefcdef");
 }

@@ -91,6 +91,51 @@ TEST(KxString, AppendingOneCharacterReallocatesOnlyWhenFull) {
   EXPECT_EQ(s.at(2999), static_cast<wchar_t>(L'a' + 2999 % 26));
 }
 
+// Growing by a fixed step copied the whole text again every few appends.
+TEST(KxString, BuildingByAppendsReallocatesABoundedNumberOfTimes) {
+  for (int pieceLength : {1, 125}) {
+    KxString piece = repeated(L'p', pieceLength);
+    KxString s;
+    int reallocations = 0;
+    int capacity = s.capacity();
+    while (s.length() < 100000) {
+      s.append(piece);
+      if (s.capacity() != capacity) {
+        ++reallocations;
+        capacity = s.capacity();
+      }
+    }
+    EXPECT_LE(reallocations, 20) << "pieces of " << pieceLength;
+    EXPECT_EQ(s.at(s.length() - 1), L'p');
+  }
+}
+
+TEST(KxString, AppendsCarryTheTextFromAPoolBlockToTheHeap) {
+  KxString s(L"", 0);
+  std::wstring expected;
+  bool pooled = false, thenOnHeap = false;
+  for (int i = 0; i < 300; ++i) {
+    const wchar_t c = static_cast<wchar_t>(L'a' + i % 26);
+    s.append(c);
+    expected += c;
+    ASSERT_EQ(str(s), expected);
+    const void* block = reinterpret_cast<const KxString::Data*>(s.constData()) - 1;
+    pooled = pooled || mp_owns(block);
+    thenOnHeap = thenOnHeap || (pooled && !mp_owns(block));
+  }
+  EXPECT_TRUE(pooled);
+  EXPECT_TRUE(thenOnHeap);
+}
+
+TEST(KxString, AppendsTextOfItsOwnBlockWhileTheBlockMoves) {
+  KxString full(L"abcdef");  // no room left: the append moves the block
+  full.append(full.constData() + 2);
+  EXPECT_EQ(str(full), L"abcdefcdef");
+  KxString twice(L"xy");
+  twice += twice.constData();
+  EXPECT_EQ(str(twice), L"xyxy");
+}
+
 TEST(KxString, AppendSharesWithTheNullStringAndIgnoresIt) {
   KxString text(L"shared");
   KxString s;

@@ -65,13 +65,18 @@ TEST_F(MemPoolTest, RequestsFallIntoTheirSizeClass) {
 }
 
 // Framework objects in the pool hold doubles and transforms, which the compiler aligns to 8.
+// Every block of a class, over more than its first chunk holds, starts on that boundary and is
+// known to the pool.
 TEST_F(MemPoolTest, BlocksOfEveryClassStartOnEightByteBoundaries) {
-  for (size_t size = 8; size <= 256; size += 8) {
-    void* blocks[3];
+  for (size_t size : {8, 16, 24, 32, 48, 64, 80, 96, 128, 160, 192, 224, 256}) {
+    std::vector<void*> blocks(128 * 1024 / size + 1);  // more than a first chunk holds
     for (void*& b : blocks) {
       b = mp_alloc(size);
-      EXPECT_EQ(reinterpret_cast<uintptr_t>(b) % 8, 0u) << "a block of " << size << " bytes";
+      ASSERT_EQ(reinterpret_cast<uintptr_t>(b) % 8, 0u) << "a block of " << size << " bytes";
+      ASSERT_TRUE(mp_owns(b)) << size;
+      ASSERT_EQ(mp_size(b), size);
     }
+    EXPECT_EQ(std::set<void*>(blocks.begin(), blocks.end()).size(), blocks.size()) << size;
     for (void* b : blocks) mp_free(b);
   }
   EXPECT_TRUE(g_reports.empty());
@@ -162,6 +167,22 @@ TEST_F(MemPoolTest, ReallocOfAFreedBlockDoesNotReviveIt) {
   mp_free(q);
 }
 
+// A move from one pool block to another checks the block it takes as an allocation does.
+TEST_F(MemPoolTest, ReallocReportsABrokenBlockItMovesInto) {
+  auto* victim = static_cast<uint8_t*>(mp_alloc(30));
+  mp_free(victim);
+  victim[32] = 0;  // a write past the freed 32-byte block breaks its guard
+  void* p = mp_alloc(20);
+  void* moved = mp_realloc(p, 30);
+  EXPECT_EQ(moved, victim);
+  EXPECT_EQ(g_reports,
+            std::vector<std::wstring>{reportFor(L"mp_alloc - detect block 0x%08X corrupt!", victim)});
+  mp_free(moved);
+  EXPECT_EQ(mp_alloc(20), p) << "the block moved from went back to its class";
+  mp_free(p);
+  EXPECT_EQ(g_reports.size(), 1u);
+}
+
 TEST_F(MemPoolTest, AddressInsideABlockIsReportedNotGivenToTheHeap) {
   auto* p = static_cast<uint8_t*>(mp_alloc(64));
   mp_free(p + 8);
@@ -204,7 +225,9 @@ TEST_F(MemPoolTest, ManyThreadsNeverShareABlock) {
         state = state * 1664525u + 1013904223u;
         if (live.size() < 64 && (state >> 28) < 10) {
           size_t words = ((state >> 8) % 64) + 1;
-          auto* p = static_cast<uint32_t*>(mp_alloc(words * 4));
+          // Half of the blocks grow from a small one, as appended strings do.
+          auto* p = static_cast<uint32_t*>(i % 2 ? mp_alloc(words * 4)
+                                                 : mp_realloc(mp_alloc(4), words * 4));
           for (size_t w = 0; w < words; ++w) p[w] = (t << 24) | i;
           live.emplace_back(p, words);
         } else if (!live.empty()) {
