@@ -151,7 +151,13 @@ class ZeloWizardProgram : public InstallerKeyTest {
     removeInstallTraces();
     const std::wstring data = setupDataDirUnder(dataRoot(), folder());
     zelotest::removeTree(data.substr(0, data.size() - 1));
-    zelotest::removeTree(dir_.path() + L"\\OrviZelo");
+    // A companion program the installation started may still run from the folder for a moment;
+    // the next installation must find no folder there, or it would not count as creating it.
+    const std::wstring folder = dir_.path() + L"\\OrviZelo";
+    EXPECT_TRUE(zelotest::waitUntil([&] {
+      zelotest::removeTree(folder);
+      return !pathExists(folder);
+    }));
     RegDeleteTreeW(HKEY_CURRENT_USER, product::kRegistryKey);
   }
   // Every demo product still running is asked to quit, as an installer would ask it.
