@@ -19,7 +19,7 @@
 #include "uninstall/UninstallMessages.h"
 #include "uninstall/windows/UninstallProgressData.h"
 #include "uninstall/windows/UninstallWindowCode.h"
-#include "uninstall/windows/UninstallWindowParts.h"
+#include "uninstall/windows/UninstallSkinPieces.h"
 
 #include <algorithm>
 #include <memory>
@@ -29,7 +29,7 @@ namespace uninstaller {
 KX_IMPLEMENT_CLASS_RECORD(ZeloMainWindow, KxFrameWindow, kUninstallWindowCode,
                           KX_CLASS_FACTORY(ZeloMainWindow))
 
-using namespace uninstallparts;
+using namespace uninstallpieces;
 
 ZeloMainWindow::ZeloMainWindow() {
   setDefaultFontSize(kFontSize);
@@ -62,7 +62,7 @@ void ZeloMainWindow::buildItems() {
   a->setBottomMargin(60);
   a->setBottom({background_, KxAnchorBottom});
 
-  closeButton_ = uninstallparts::closeButton(background_);
+  closeButton_ = uninstallpieces::closeButton(background_);
   closeButton_->setEnabled(false);
   kxOnClick(closeButton_, [this] { close(); });
   setAccelerator(VK_ESCAPE, closeButton_);  // as disabled as the button until the finish

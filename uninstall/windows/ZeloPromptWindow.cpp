@@ -16,12 +16,12 @@
 #include "uninstall/UninstallMessages.h"
 #include "uninstall/ZeloUninstallControl.h"
 #include "uninstall/windows/UninstallWindowCode.h"
-#include "uninstall/windows/UninstallWindowParts.h"
+#include "uninstall/windows/UninstallSkinPieces.h"
 
 KX_IMPLEMENT_CLASS_RECORD(ZeloPromptWindow, KxFrameWindow, kUninstallWindowCode,
                           KX_CLASS_FACTORY(ZeloPromptWindow))
 
-using namespace uninstallparts;
+using namespace uninstallpieces;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "uninstall/windows/UninstallWindowParts.h"
+#include "uninstall/windows/UninstallSkinPieces.h"
 
 #include "ui/widgets/controls/KxPushButton.h"
 #include "ui/widgets/frame/KxGraphicsFrameItem.h"
@@ -14,7 +14,7 @@
 
 #include "uninstall/ZeloUninstallSkin.h"
 
-namespace uninstallparts {
+namespace uninstallpieces {
 
 namespace {
 
@@ -91,4 +91,4 @@ void keepSize(KxFrameWindow* window, int width, int height) {
       });
 }
 
-}  // namespace uninstallparts
+}  // namespace uninstallpieces

@@ -8,7 +8,7 @@ class KxGraphicsPixmapItem;
 class KxPushButton;
 
 // What both uninstaller windows are made of: the skin and the skinned buttons.
-namespace uninstallparts {
+namespace uninstallpieces {
 
 // Both windows' title, text size and answer.
 inline constexpr wchar_t kWindowTitle[] = L"Zelo8 卸载";
@@ -39,4 +39,4 @@ KxPushButton* closeButton(KxGraphicsItem* parent);
 // Keeps window at width x height whatever resizes it, at its current position.
 void keepSize(KxFrameWindow* window, int width, int height);
 
-}  // namespace uninstallparts
+}  // namespace uninstallpieces
