@@ -108,9 +108,21 @@ int ZeloUninstallControl::_incompleteCode() const {
 // NOTE: the loop may end before the removal does (the window destroyed from outside); the
 // outcome, and what the finish removes besides the files, are only known once it has ended.
 int ZeloUninstallControl::exitCode(int loopCode) {
+  if (model_ == kPrompt) return _relocateIfConfirmed(loopCode);
   if (model_ != kRemove) return loopCode;
   core_->fileCleaner().wait();
   return loopCode != 0 ? loopCode : _incompleteCode();
+}
+
+// The check's thread only reports; the copy is made and started here, on the main thread once
+// the prompt has closed, so that nothing of it races the window's closing or the exit.
+int ZeloUninstallControl::_relocateIfConfirmed(int loopCode) {
+  core_->processChecker().stop();
+  if (!relocationDue_.load()) return loopCode;
+  if (core_->prepareUninstall()) return loopCode;
+  writeLog(L"ZeloUninstallControl::uninstall, relocation failed, exit code is %d.",
+           kRelocationFailedCode);
+  return kRelocationFailedCode;
 }
 
 void ZeloUninstallControl::_finishUnreported() {
@@ -147,8 +159,8 @@ void ZeloUninstallControl::startCheck() {
 void ZeloUninstallControl::onRunning() { ui_->productRunning(); }
 
 void ZeloUninstallControl::onReady() {
+  relocationDue_.store(true);
   ui_->closePrompt();
-  core_->prepareUninstall();
 }
 
 void ZeloUninstallControl::onProgress(const std::wstring& itemPath, int count, int total) {

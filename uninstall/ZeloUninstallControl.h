@@ -37,7 +37,8 @@ class ZeloUninstallControl : public ZeloUninstallListener {
   // to their end, and posted their quit code, when this returns.
   void uninstall(const std::wstring& commandLine);
   RunModel runModel() const { return model_; }
-  // The process exit code once the message loop has ended with loopCode: an interactive
+  // The process exit code once the message loop has ended with loopCode. A confirmed prompt
+  // relocates first and ends with kRelocationFailedCode when that failed; an interactive
   // removal run first waits for its removal to end, and then ends like a silent one when the
   // folder was refused or not wholly removed.
   int exitCode(int loopCode);
@@ -61,6 +62,7 @@ class ZeloUninstallControl : public ZeloUninstallListener {
   // and so reported nothing.
   void _finishUnreported();
   int _incompleteCode() const;
+  int _relocateIfConfirmed(int loopCode);
   // Takes the installer lock (inherited: as passed on by the first process, if it was); false,
   // logged, when an installer or another uninstaller holds it.
   bool _takeLock(bool inherited);
@@ -69,4 +71,5 @@ class ZeloUninstallControl : public ZeloUninstallListener {
   std::unique_ptr<IUninstallUI> ui_;
   RunModel model_ = kPrompt;
   std::atomic<bool> finishReported_{false};
+  std::atomic<bool> relocationDue_{false};  // the check found no product running
 };

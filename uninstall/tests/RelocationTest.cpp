@@ -126,7 +126,7 @@ TEST_F(RelocationTest, ConfirmedPromptRelocatesWithDelete) {
   control.uninstall(L"Uninstall.exe");
   control.startCheck();
   ASSERT_TRUE(ui_->waitFor(L"closePrompt"));
-  control_.reset();  // joins the checker, which relocates after closing the prompt
+  EXPECT_EQ(control.exitCode(0), 0);  // the prompt's closing has ended the loop: relocates
   std::vector<std::wstring> copies = relocatedCopies(dataRoot());
   ASSERT_EQ(copies.size(), 1u);
   ASSERT_TRUE(waitForFile(copies[0] + L"\\uninstall.exe.record"));
@@ -150,7 +150,7 @@ TEST_F(RelocationTest, RunningProductParksTheCheckUntilARetryFindsItGone) {
   const std::vector<std::wstring> expected = {L"showPromptWindow", L"productRunning",
                                               L"closePrompt"};
   EXPECT_EQ(ui_->calls(), expected);
-  control_.reset();
+  EXPECT_EQ(control.exitCode(0), 0);
   std::vector<std::wstring> copies = relocatedCopies(dataRoot());
   ASSERT_EQ(copies.size(), 1u);
   EXPECT_TRUE(waitForFile(copies[0] + L"\\uninstall.exe.record"));

@@ -157,7 +157,7 @@ class PromptRoundTrip : public UninstallWindowsTest {
   }
   void TearDown() override {
     UninstallWindowsTest::TearDown();
-    control_.reset();  // joins the checker, and so the relocation it started
+    control_.reset();  // joins the checker
   }
   // Waits for the prompt to come back in the running state after running reports in all.
   bool backInRunningState(int reports) {
@@ -324,7 +324,7 @@ TEST_F(PromptRoundTrip, OkWithTheProductStoppedClosesThePromptAndStartsTheCopy) 
   clickNamed(prompt_, L"okButton");
   ASSERT_TRUE(waitUntilGone());
   EXPECT_EQ(ui_->running.load(), 0);
-  control_.reset();
+  EXPECT_EQ(control_->exitCode(0), 0);  // the loop would end here: the run relocates
   const std::vector<std::wstring> started = copies();
   ASSERT_EQ(started.size(), 1u);
   EXPECT_TRUE(uninstalltest::waitForFile(started[0] + L"\\uninstall.exe.record"));
@@ -365,7 +365,7 @@ TEST_F(PromptRoundTrip, RunningInstallerKeepsTheRemovalWaitingUntilItHasEnded) {
   ASSERT_TRUE(zelotest::waitUntil([] { return !uninstalltest::installerLockExists(); }));
   clickNamed(prompt_, L"okButton");
   ASSERT_TRUE(waitUntilGone());
-  control_.reset();
+  EXPECT_EQ(control_->exitCode(0), 0);  // the loop would end here: the run relocates
   ASSERT_EQ(copies().size(), 1u);
 }
 
@@ -403,7 +403,7 @@ TEST_F(PromptRoundTrip, RetryReturnsToTheRunningTextUntilTheProductHasEnded) {
   ASSERT_TRUE(waitUntilGone());
   EXPECT_EQ(ui_->running.load(), 3);
   EXPECT_EQ(ui_->ready.load(), 1);
-  control_.reset();
+  EXPECT_EQ(control_->exitCode(0), 0);  // the loop would end here: the run relocates
   const std::vector<std::wstring> started = copies();
   ASSERT_EQ(started.size(), 1u);
   // The copy must be done before its folder can go.
@@ -425,7 +425,7 @@ TEST_F(PromptRoundTrip, TabWalksTheButtonsAndEnterConfirms) {
   ASSERT_TRUE(pumpUntil([&] { return focusOf(prompt_) == ok; }));
   tap(VK_RETURN);
   ASSERT_TRUE(waitUntilGone());
-  control_.reset();
+  EXPECT_EQ(control_->exitCode(0), 0);  // the loop would end here: the run relocates
   const std::vector<std::wstring> started = copies();
   ASSERT_EQ(started.size(), 1u);
   EXPECT_TRUE(uninstalltest::waitForFile(started[0] + L"\\uninstall.exe.record"));
