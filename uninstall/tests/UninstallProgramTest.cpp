@@ -63,9 +63,23 @@ std::vector<DWORD> processesBelow(const std::wstring& folder) {
   return found;
 }
 
+void endProcessesBelow(const std::wstring& folder) {
+  for (DWORD pid : processesBelow(folder)) {
+    HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid);
+    if (!process) continue;
+    TerminateProcess(process, 1);
+    WaitForSingleObject(process, 5000);
+    CloseHandle(process);
+  }
+}
+
 class UninstallProgram : public ::testing::Test {
  protected:
   void TearDown() override {
+    // A failed test may leave a relocated copy running: it would hold the installer lock and
+    // fail the tests after it.
+    for (const std::wstring& copy : relocatedCopies(UninstallPaths().resolvedDataRoot()))
+      if (std::find(before_.begin(), before_.end(), copy) == before_.end()) endProcessesBelow(copy);
     removeInstallTraces();
     RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\OrviZelo");
     std::wstring data = setupDataDirUnder(installerDataRoot(), D() + L"\\");
@@ -434,7 +448,7 @@ class InteractiveUninstall : public UninstallProgram {
 
   // Waits for process to end with exit code 0, and closes it.
   static void expectEndsWithZero(HANDLE process) {
-    EXPECT_EQ(WaitForSingleObject(process, 20000), WAIT_OBJECT_0);
+    EXPECT_EQ(WaitForSingleObject(process, zelotest::HelperProcess::kExitTimeoutMs), WAIT_OBJECT_0);
     DWORD code = 1000;
     GetExitCodeProcess(process, &code);
     CloseHandle(process);
@@ -468,7 +482,7 @@ class InteractiveUninstall : public UninstallProgram {
 
   // The first process ended with 0, and the installation is as it was.
   void expectEndedWithNothingChanged() {
-    EXPECT_EQ(first_.waitExit(20000), 0);
+    EXPECT_EQ(first_.waitExit(), 0);
     EXPECT_TRUE(pathExists(D() + L"\\Uninstall.exe"));
     EXPECT_TRUE(keyExists(installed::kUninstallKey));
     EXPECT_TRUE(pathExists(desktopLink_));
@@ -493,7 +507,7 @@ class InteractiveUninstall : public UninstallProgram {
 
 TEST_F(InteractiveUninstall, OkRemovesTheInstallationThroughTheRelocatedCopysWindow) {
   clickButton(L"确定");
-  EXPECT_EQ(first_.waitExit(20000), 0);
+  EXPECT_EQ(first_.waitExit(), 0);
   finishThroughTheMainWindow();
   expectInstallationGone();
   EXPECT_EQ(count(tail_, kRunningLine), 0u);
@@ -514,7 +528,7 @@ TEST_F(InteractiveUninstall, RetryWaitsUntilTheProductHasEnded) {
       zelotest::waitUntil([&] { return !ZeloProcessChecker::isProductRunning(D() + L"\\"); }));
   DeleteFileW((D() + L"\\Zelo.exe").c_str());  // the test's, not the installation's
   clickButton(L"重试");
-  EXPECT_EQ(first_.waitExit(20000), 0);
+  EXPECT_EQ(first_.waitExit(), 0);
   finishThroughTheMainWindow();
   expectInstallationGone();
 }
@@ -534,10 +548,13 @@ TEST_F(InteractiveUninstall, CloseCommandOnTheQuestionEndsWithNothingChanged) {
 TEST_F(InteractiveUninstall, CloseCommandsWaitForTheFinishAndThenActAsOk) {
   ASSERT_NO_FATAL_FAILURE(addRecordedFiles(3000));
   clickButton(L"确定");
-  EXPECT_EQ(first_.waitExit(20000), 0);
+  EXPECT_EQ(first_.waitExit(), 0);
   HWND main = nullptr;
   HANDLE process = nullptr;
   ASSERT_NO_FATAL_FAILURE(waitForMainWindow(&main, &process));
+  // A window manager may leave the keyboard with the closed question: a click on the bar,
+  // which does nothing, gives it to this window as a person's would.
+  clickButton(L"卸载进度");
   ASSERT_TRUE(zelotest::waitUntil([&] { return GetForegroundWindow() == main; }));
   ASSERT_TRUE(zelotest::xdotool("key alt+F4"));
   ASSERT_TRUE(zelotest::waitUntil([&] { return tail_.contains(kIgnoredCloseLine); }));
@@ -570,7 +587,7 @@ TEST_F(UninstallProgram, RemovalRunOfARefusedFolderReachesItsFinishAndEndsWithOn
   ASSERT_TRUE(zelotest::waitUntil([&] { return findUninstallWindow() != nullptr; }));
   ASSERT_TRUE(zelotest::waitUntil([&] { return tail.contains(kFinishLine); }));
   clickButton(L"确定");
-  EXPECT_EQ(removal.waitExit(20000), 1);
+  EXPECT_EQ(removal.waitExit(), 1);
   EXPECT_TRUE(pathExists(folder / L"keep.txt"));
 }
 
@@ -600,6 +617,6 @@ TEST_F(UninstallProgram, LibrariesBesideTheUninstallerAreNeverLoaded) {
   std::string output;
   EXPECT_EQ(zelotest::runAccessTree(L"--wait 10000 \"Zelo8 卸载\" --press 取消", &output), 0)
       << output;
-  EXPECT_EQ(question.waitExit(20000), 0);
+  EXPECT_EQ(question.waitExit(), 0);
   EXPECT_EQ(planted.loads(), L"");
 }
