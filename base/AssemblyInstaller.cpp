@@ -105,8 +105,7 @@ bool installThroughCache(const AssemblyEntry& entry, const std::wstring& applica
 bool copyIntoSystemFolder(const AssemblyEntry& entry, const std::wstring&) {
   wchar_t system[MAX_PATH] = {};
   if (!GetSystemDirectoryW(system, MAX_PATH)) return false;
-  std::wstring target = system;
-  if (target.back() != L'\\') target += L'\\';
+  const std::wstring target = withTrailingBackslash(system);
   std::wstring folder = entry.manifest.substr(0, entry.manifest.find_last_of(L'\\') + 1);
   WIN32_FIND_DATAW found;
   UniqueFind find(FindFirstFileW((folder + L"*.dll").c_str(), &found));
@@ -133,9 +132,7 @@ InstallRoutine chooseRoutine() {
 std::wstring assemblyStoreFolder() {
   wchar_t windows[MAX_PATH] = {};
   GetWindowsDirectoryW(windows, MAX_PATH);
-  std::wstring folder = windows;
-  if (folder.empty() || folder.back() != L'\\') folder += L'\\';
-  return folder + L"WinSxs\\";
+  return withTrailingBackslash(windows) + L"WinSxs\\";
 }
 
 int installAsm(const std::wstring& folder, const std::wstring& application) {
@@ -144,8 +141,7 @@ int installAsm(const std::wstring& folder, const std::wstring& application) {
   if (folderAttributes == INVALID_FILE_ATTRIBUTES || !(folderAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
       appAttributes == INVALID_FILE_ATTRIBUTES || (appAttributes & FILE_ATTRIBUTE_DIRECTORY))
     return -1;
-  std::wstring assemblyFolder = fullPath(folder);
-  if (assemblyFolder.back() != L'\\') assemblyFolder += L'\\';
+  const std::wstring assemblyFolder = withTrailingBackslash(fullPath(folder));
   const std::wstring app = fullPath(application);
   const InstallRoutine routine = chooseRoutine();
 

@@ -1,6 +1,7 @@
 #include "base/FolderIdentity.h"
 
 #include "base/FileUtils.h"
+#include "base/PathText.h"
 #include "base/WinHandles.h"
 
 #include <windows.h>
@@ -33,7 +34,7 @@ std::wstring finalPath(const std::wstring& path) {
 namespace {
 
 void appendChain(std::wstring folder, std::vector<std::wstring>* chain) {
-  while (!folder.empty() && folder.back() == L'\\') folder.pop_back();
+  folder = withoutTrailingBackslashes(std::move(folder));
   while (!folder.empty()) {
     if (folder.size() == 2 && folder[1] == L':') {  // "C:" alone names the drive's current folder
       chain->push_back(folder + L"\\");

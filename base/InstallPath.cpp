@@ -1,25 +1,19 @@
-#include "InstallPath.h"
+#include "base/InstallPath.h"
 
-#include "TextConvert.h"
+#include "base/PathText.h"
+#include "base/TextConvert.h"
 
 #include <windows.h>
 
 #include <cwctype>
 
 std::wstring normalizePath(const std::wstring& path) {
-  std::wstring upper = path;
+  std::wstring upper = withSingleBackslashes(path);
   if (!upper.empty()) CharUpperBuffW(&upper[0], static_cast<DWORD>(upper.size()));
-  std::wstring result;
-  result.reserve(upper.size());
-  for (wchar_t c : upper) {
-    if (c == L'/') c = L'\\';
-    if (c == L'\\' && !result.empty() && result.back() == L'\\') continue;
-    result.push_back(c);
-  }
-  size_t first = result.find_first_not_of(L'\\');
+  size_t first = upper.find_first_not_of(L'\\');
   if (first == std::wstring::npos) return std::wstring();
-  size_t last = result.find_last_not_of(L'\\');
-  return result.substr(first, last - first + 1);
+  size_t last = upper.find_last_not_of(L'\\');
+  return upper.substr(first, last - first + 1);
 }
 
 namespace {

@@ -7,6 +7,22 @@ std::wstring withoutTrailingBackslashes(std::wstring path) {
   return path;
 }
 
+std::wstring withTrailingBackslash(std::wstring path) {
+  if (path.empty() || path.back() != L'\\') path += L'\\';
+  return path;
+}
+
+std::wstring withSingleBackslashes(const std::wstring& path) {
+  std::wstring single;
+  single.reserve(path.size());
+  for (wchar_t c : path) {
+    if (c == L'/') c = L'\\';
+    if (c == L'\\' && !single.empty() && single.back() == L'\\') continue;
+    single.push_back(c);
+  }
+  return single;
+}
+
 bool equalNoCase(const std::wstring& a, const std::wstring& b) {
   return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
                               static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;

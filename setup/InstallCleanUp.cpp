@@ -12,8 +12,7 @@
 #include <windows.h>
 
 bool isBelowFolder(const std::wstring& path, const std::wstring& root) {
-  std::wstring base = root;
-  while (!base.empty() && base.back() == L'\\') base.pop_back();
+  const std::wstring base = withoutTrailingBackslashes(root);
   if (base.empty() || path.size() <= base.size() + 1 || path[base.size()] != L'\\') return false;
   if (CompareStringOrdinal(path.c_str(), static_cast<int>(base.size()), base.c_str(), -1, TRUE) !=
       CSTR_EQUAL)

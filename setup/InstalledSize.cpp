@@ -1,14 +1,14 @@
 #include "setup/InstalledSize.h"
 
 #include "base/InstallRecord.h"
+#include "base/PathText.h"
 
 #include <cstdint>
 
 DWORD installedSizeKiB(const std::wstring& installDir) {
   InstallRecord record;
   if (!readInstallRecord(installDir, &record)) return 0;
-  std::wstring folder = installDir;
-  if (!folder.empty() && folder.back() != L'\\') folder += L'\\';
+  const std::wstring folder = withTrailingBackslash(installDir);
   uint64_t bytes = 0;
   for (const std::wstring& file : record.files()) {
     WIN32_FILE_ATTRIBUTE_DATA data;

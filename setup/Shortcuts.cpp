@@ -1,6 +1,7 @@
 #include "setup/Shortcuts.h"
 
 #include "base/LogFile.h"
+#include "base/PathText.h"
 #include "base/SpecialFolders.h"
 #include "base/WinHandles.h"
 #include "setup/ProductNames.h"
@@ -79,8 +80,7 @@ namespace {
 bool sameFolder(const std::wstring& file, const std::wstring& folder) {
   const size_t slash = file.find_last_of(L'\\');
   if (slash == std::wstring::npos) return false;
-  std::wstring b = folder;
-  while (!b.empty() && b.back() == L'\\') b.pop_back();
+  const std::wstring b = withoutTrailingBackslashes(folder);
   return CompareStringOrdinal(file.c_str(), static_cast<int>(slash), b.c_str(), -1, TRUE) ==
          CSTR_EQUAL;
 }

@@ -2,6 +2,7 @@
 
 #include "base/FileUtils.h"
 #include "base/FolderChain.h"
+#include "base/PathText.h"
 #include "base/ProtectedFolders.h"
 #include "base/LogFile.h"
 #include "base/ProcessUtils.h"
@@ -38,8 +39,7 @@ ZeloUninstallCore::~ZeloUninstallCore() {
 
 void ZeloUninstallCore::setPath(const std::wstring& path) {
   writeLog(L"ZeloUninstallCore::setPath, path is %s", path.c_str());
-  path_ = path;
-  if (path_.empty() || path_.back() != L'\\') path_ += L'\\';
+  path_ = withTrailingBackslash(path);
 }
 
 void ZeloUninstallCore::setSilent(bool silent) {
@@ -52,8 +52,7 @@ void ZeloUninstallCore::setSilent(bool silent) {
 std::wstring ZeloUninstallCore::relocationFolder() const { return paths_.relocationFolder(); }
 
 std::wstring ZeloUninstallCore::relaunchCommandLine() const {
-  std::wstring folder = path_;
-  if (!folder.empty() && folder.back() == L'\\') folder.pop_back();
+  const std::wstring folder = withoutTrailingBackslashes(path_);
   return std::wstring(silent_ ? L"-silencedelete" : L"-delete") + L" -path \"" + folder + L"\"";
 }
 

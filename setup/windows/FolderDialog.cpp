@@ -1,5 +1,6 @@
 #include "setup/windows/FolderDialog.h"
 
+#include "base/PathText.h"
 #include "setup/ProductNames.h"
 
 #include <objbase.h>
@@ -72,9 +73,7 @@ std::wstring pickFolder(HWND owner) {
 
 std::wstring installPathInFolder(const std::wstring& picked) {
   if (picked.empty()) return picked;
-  std::wstring path = picked;
-  if (path.back() != L'\\') path += L'\\';
-  return path + product::kName;
+  return withTrailingBackslash(picked) + product::kName;
 }
 
 void setFolderDialogAutoPick(const std::wstring& folder) { g_autoPick = folder; }
