@@ -10,14 +10,15 @@ class ISetupUI {
  public:
   virtual ~ISetupUI() = default;
   virtual void showCheckUI() = 0;
-  virtual void showSetupMainUI(const std::wstring& path) = 0;
+  // The wizard, on the controller's install folder.
+  virtual void showSetupMainUI() = 0;
   virtual void setControl(ZeloSetupControl* control) = 0;
   virtual void onShowRetryUI() = 0;
   virtual void onShowZeloRunning() = 0;
   virtual void onShowSetupExist() = 0;
   virtual void onShowSetupInvalid() = 0;
   virtual void onShowProgress(unsigned index, unsigned count) = 0;
-  virtual void onPrepareShowMainUI(const std::wstring& path) = 0;
+  virtual void onPrepareShowMainUI() = 0;
   virtual void onDecompressFinish() = 0;
   virtual void onQuitSetup() = 0;
 };

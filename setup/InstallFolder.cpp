@@ -2,11 +2,13 @@
 
 #include "base/InstallPath.h"
 #include "base/LogFile.h"
+#include "base/PathText.h"
 #include "base/ProductInstallation.h"
 #include "base/ProtectedFolders.h"
 #include "base/SpecialFolders.h"
 #include "base/TextConvert.h"
 #include "base/WinHandles.h"
+#include "setup/InstallDataFolders.h"
 #include "setup/ProductNames.h"
 
 #include <shlobj.h>
@@ -18,23 +20,9 @@
 
 namespace {
 
-// The folder as the validity rule read it: blanks trimmed, "/" as "\\", runs of backslashes
-// made single. Used as typed, "C:/Apps" would be cut to the drive below.
-std::wstring cleanedFolder(const std::wstring& folder) {
-  std::wstring cleaned;
-  for (wchar_t c : trimBlanks(folder)) {
-    if (c == L'/') c = L'\\';
-    if (c == L'\\' && !cleaned.empty() && cleaned.back() == L'\\') continue;
-    cleaned.push_back(c);
-  }
-  return cleaned;
-}
-
-}  // namespace
-
-std::wstring normalizeInstallDir(const std::wstring& folder) {
-  std::wstring dir = cleanedFolder(folder);
-  if (dir.empty() || dir.back() != L'\\') dir += L'\\';
+// The folder used for text: "C:/Apps" used as typed would be cut to the drive below.
+std::wstring normalizedFolder(const std::wstring& text) {
+  std::wstring dir = withTrailingBackslash(withSingleBackslashes(trimBlanks(text)));
   size_t firstSlash = dir.find(L'\\');
   size_t lastOther = dir.find_last_not_of(L'\\');
   if (lastOther != std::wstring::npos && firstSlash == lastOther + 1 && dir.size() > 3)
@@ -43,11 +31,34 @@ std::wstring normalizeInstallDir(const std::wstring& folder) {
   return dir;
 }
 
-bool installFolderFits(const std::wstring& folder, size_t longestItemChars) {
-  constexpr size_t kSetAsideSuffix = 4;  // ".old"
+// The longest path below the folder must fit the 260-character buffers of the system's calls.
+bool fitsItems(const std::wstring& path, size_t longestItemChars) {
+  constexpr size_t kSetAsideSuffix = 4;          // ".old"
   constexpr size_t kLongestUsable = MAX_PATH - 2;  // the shell's rename keeps two terminators
   const size_t longest = std::max(longestItemChars, std::wcslen(product::kUninstaller));
-  return normalizeInstallDir(folder).size() + longest + kSetAsideSuffix <= kLongestUsable;
+  return path.size() + longest + kSetAsideSuffix <= kLongestUsable;
+}
+
+}  // namespace
+
+InstallFolder::InstallFolder(const std::wstring& text, size_t longestItemChars)
+    : text_(trimBlanks(text)), path_(normalizedFolder(text)), refusal_(kNone), reason_() {
+  if (!isValidInstallPath(text_))
+    refuse(kInvalid, L"it is not a valid folder");
+  else if (!fitsItems(path_, longestItemChars))
+    refuse(kTooLong, L"it is too long for the installation");
+  else if (std::wstring harm = installFolderHarm(path_); !harm.empty())
+    refuse(kHarmful, std::move(harm));
+}
+
+void InstallFolder::requireSpace(uint64_t requiredMB, double freeMB) {
+  if (accepted() && !hasEnoughSpace(freeMB, requiredMB))
+    refuse(kNoSpace, L"its drive has too little free space");
+}
+
+void InstallFolder::refuse(Refusal refusal, std::wstring reason) {
+  refusal_ = refusal;
+  reason_ = std::move(reason);
 }
 
 std::wstring previousInstallDir() {
@@ -66,15 +77,14 @@ std::wstring previousInstallDir() {
   if (dir.size() < 4) return std::wstring();
   // A stale or planted value may name a folder of the system, the user or another program:
   // installing there would mix the product into it.
-  const std::wstring folder = normalizeInstallDir(dir);
-  const std::wstring harm = isValidInstallPath(dir) ? installFolderHarm(folder)
-                                                    : std::wstring(L"it is no valid folder");
-  if (!harm.empty()) {
+  const InstallFolder folder(dir, 0);
+  if (folder.refusal() == InstallFolder::kInvalid || folder.refusal() == InstallFolder::kHarmful) {
     writeLog(L"ZeloSetupControl::initSetupPath, previous folder %s not used: %s.", dir.c_str(),
-             harm.c_str());
+             folder.refusal() == InstallFolder::kInvalid ? L"it is no valid folder"
+                                                         : folder.reason().c_str());
     return std::wstring();
   }
-  if (!isProductInstallation(folder)) {
+  if (!isProductInstallation(folder.path())) {
     writeLog(L"ZeloSetupControl::initSetupPath, previous folder %s not used: it holds no "
              L"installation of the product.",
              dir.c_str());
@@ -86,12 +96,5 @@ std::wstring previousInstallDir() {
 std::wstring defaultInstallDir() {
   std::wstring programFiles = specialFolderPath(CSIDL_PROGRAM_FILES);
   if (programFiles.empty()) return std::wstring();
-  if (programFiles.back() != L'\\') programFiles += L'\\';
-  return programFiles + product::kMaker + L"\\" + product::kName;
-}
-
-std::wstring installFolderRefusal(const std::wstring& folder, size_t longestItemChars) {
-  if (!isValidInstallPath(folder)) return L"it is not a valid folder";
-  if (!installFolderFits(folder, longestItemChars)) return L"it is too long for the installation";
-  return installFolderHarm(normalizeInstallDir(folder));
+  return withTrailingBackslash(programFiles) + product::kMaker + L"\\" + product::kName;
 }

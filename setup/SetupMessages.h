@@ -5,7 +5,7 @@
 enum SetupMessage : unsigned {
   MSG_SETUP_INVALID = 1125,        // check window
   MSG_SETUP_EXIST = 1126,          // check window
-  MSG_SHOW_MAIN_UI = 1128,         // check window; lParam: posted SetupPathData with the path
+  MSG_SHOW_MAIN_UI = 1128,         // check window: the wizard takes over
   MSG_ZELO_RUNNING = 1129,         // wizard window
   MSG_RETRY_DECOMPRESS = 1130,     // wizard window
   MSG_DECOMPRESS_PROGRESS = 1131,  // wizard window; wParam: 0-based item index, lParam: count

@@ -71,9 +71,9 @@ void ZeloSetupControl::recheck() {
 
 void ZeloSetupControl::stopCheck() { core_->checker().stop(); }
 
-void ZeloSetupControl::setSetupPath(const std::wstring& path) {
-  setupPath_ = path;
-  core_->setInstallDir(path);
+void ZeloSetupControl::setSetupPath(const InstallFolder& folder) {
+  setupPath_ = folder.text();
+  core_->setInstallDir(folder);
 }
 
 void ZeloSetupControl::forceQuit() { core_->decompressor().forceQuit(); }
@@ -93,7 +93,7 @@ void ZeloSetupControl::onCheckResult(CheckResult result) {
       if (silent_)
         continueSilently();
       else
-        ui_->onPrepareShowMainUI(setupPath_);
+        ui_->onPrepareShowMainUI();
       break;
     case CR_SetupExist:
       writeLog(L"Check result is CR_SetupExist");
@@ -113,15 +113,14 @@ void ZeloSetupControl::onCheckResult(CheckResult result) {
 }
 
 void ZeloSetupControl::continueSilently() {
-  const std::wstring refusal =
-      installFolderRefusal(setupPath_, core_->decompressor().longestInstallItem());
-  if (!refusal.empty()) {
+  const InstallFolder folder(setupPath_, core_->decompressor().longestInstallItem());
+  if (!folder.accepted()) {
     writeLog(L"ZeloSetupControl::onCheckResult, invalid setup path %s, %s.", setupPath_.c_str(),
-             refusal.c_str());
+             folder.reason().c_str());
     quitApplication(-3);
     return;
   }
-  core_->setInstallDir(setupPath_);
+  core_->setInstallDir(folder);
   core_->decompressor().start(false);
 }
 

@@ -43,7 +43,7 @@ class ZeloSetupControl : public ISetupControl, public ISetupNotify {
   // ISetupControl
   void recheck() override;
   void stopCheck() override;
-  void setSetupPath(const std::wstring& path) override;
+  void setSetupPath(const InstallFolder& folder) override;
   void forceQuit() override;
   void startDecompress(bool async) override;
   void stopDecompress() override;

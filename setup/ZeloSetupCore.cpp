@@ -35,8 +35,8 @@ ZeloSetupCore::~ZeloSetupCore() {
   decompressor_.reset();
 }
 
-void ZeloSetupCore::setInstallDir(const std::wstring& folder) {
-  installDir_ = normalizeInstallDir(folder);
+void ZeloSetupCore::setInstallDir(const InstallFolder& folder) {
+  installDir_ = folder.path();
   decompressor_->setTargetDir(installDir_);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+class InstallFolder;
 class InstallJournal;
 class ISetupNotify;
 class SetupChecker;
@@ -23,8 +24,8 @@ class ZeloSetupCore {
   SetupChecker& checker() { return *checker_; }
   ZeloSetupDecompressor& decompressor() { return *decompressor_; }
 
-  // installDir := folder normalised (ending in a backslash); the extractor targets the same.
-  void setInstallDir(const std::wstring& folder);
+  // installDir := the folder's path (ending in a backslash); the extractor targets the same.
+  void setInstallDir(const InstallFolder& folder);
   const std::wstring& installDir() const { return installDir_; }
 
   // Before an extraction into installDir: clears the caches and the version folders of an
@@ -42,7 +43,8 @@ class ZeloSetupCore {
   void collectTarsel();
   void openWebSite();
 
-  // The steps of doAfterDecompress, in their order.
+  // The steps of doAfterDecompress, in their order. Their odd names are the ones the log lines
+  // give ("ZeloSetupCore::_writeRegedit, ..."), which support staff search for; they stay.
   void _writeRegedit();
   void _createShortcuts();
   void _updatePinnedShortcuts();

@@ -3,14 +3,12 @@
 #include "base/LogFile.h"
 #include "setup/SetupMessages.h"
 #include "setup/ZeloSetupControl.h"
-#include "setup/windows/SetupPathData.h"
 #include "setup/windows/ZeloCheckWindow.h"
 #include "setup/windows/ZeloMainWindow.h"
 #include "setup/ZeloSetupCore.h"
 #include "setup/ZeloSetupDecompressor.h"
 
 
-#include "ui/core/runtime/KxPostedData.h"
 #include "ui/core/view/KxWindow.h"
 
 #include <atomic>
@@ -48,7 +46,6 @@ bool ZeloSetupUI::post(HWND window, unsigned message, WPARAM wParam, LPARAM lPar
 void ZeloSetupUI::showCheckUI() {
   auto* window = new ZeloCheckWindow;
   window->setSetupUI(this);
-  window->setControl(control_);
   window->setAttribute(KxFrameWindow::DeleteOnDestroy);
   window->show(SW_SHOWNORMAL);
   KxWindow* native = window->nativeWindow();
@@ -57,7 +54,9 @@ void ZeloSetupUI::showCheckUI() {
 
 // The wizard frees itself once its native window is gone; should the installer end with it
 // still open, the bridge's destruction deletes it.
-void ZeloSetupUI::showSetupMainUI(const std::wstring& path) {
+void ZeloSetupUI::showSetupMainUI() { showWizard(control_ ? control_->setupPath() : L""); }
+
+void ZeloSetupUI::showWizard(const std::wstring& path) {
   writeLog(L"ZeloSetupUI::showSetupMainUI, setup path is %s", path.c_str());
   auto* window = new installer::ZeloMainWindow;
   window->setAttribute(KxFrameWindow::DeleteOnDestroy);
@@ -99,11 +98,9 @@ void ZeloSetupUI::onShowProgress(unsigned index, unsigned count) {
   post(mainWindow_, MSG_DECOMPRESS_PROGRESS, index, count);
 }
 
-void ZeloSetupUI::onPrepareShowMainUI(const std::wstring& path) {
-  writeLog(L"ZeloSetupUI::onPrepareShowMainUI, post message MSG_SHOW_MAIN_UI to main window.");
-  // Posted data: the check window takes it, or its destruction frees it when it is gone first.
-  if (checkWindow_)
-    kxPostData(checkWindow_, MSG_SHOW_MAIN_UI, 0, std::make_unique<SetupPathData>(path));
+void ZeloSetupUI::onPrepareShowMainUI() {
+  writeLog(L"ZeloSetupUI::onPrepareShowMainUI, post message MSG_SHOW_MAIN_UI to check window.");
+  post(checkWindow_, MSG_SHOW_MAIN_UI);
 }
 
 void ZeloSetupUI::onDecompressFinish() {

@@ -19,14 +19,16 @@ class ZeloSetupUI : public ISetupUI {
   static void destroyInstance();
 
   void showCheckUI() override;
-  void showSetupMainUI(const std::wstring& path) override;
+  void showSetupMainUI() override;
+  // The wizard on path: its window shown, its first control focused.
+  void showWizard(const std::wstring& path);
   void setControl(ZeloSetupControl* control) override { control_ = control; }
   void onShowRetryUI() override;
   void onShowZeloRunning() override;
   void onShowSetupExist() override;
   void onShowSetupInvalid() override;
   void onShowProgress(unsigned index, unsigned count) override;
-  void onPrepareShowMainUI(const std::wstring& path) override;
+  void onPrepareShowMainUI() override;
   void onDecompressFinish() override;
   void onQuitSetup() override;
 

@@ -5,6 +5,7 @@
 #include "base/SpecialFolders.h"
 #include "setup/FavouriteLink.h"
 #include "setup/InstallDataFolders.h"
+#include "setup/InstallFolder.h"
 #include "setup/ProductNames.h"
 #include "base/ShellLink.h"
 #include "setup/tests/InstallTraces.h"
@@ -94,7 +95,7 @@ class InstallActionsTest : public InstallerKeyTest {
   void SetUp() override {
     InstallerKeyTest::SetUp();
     removeInstallTraces();
-    core_.setInstallDir(folder_.path());
+    core_.setInstallDir(InstallFolder(folder_.path(), 0));
     dir_ = folder_.path() + L"\\";
     exe_ = dir_ + product::kExecutable;
   }

@@ -28,7 +28,38 @@ TEST(InstallFolder, NormalisedForUse) {
       {L"  C:\\Apps ", L"C:\\Apps\\"},
       {L"E:/", L"E:\\OrviZelo\\"},
   };
-  for (const auto& c : cases) EXPECT_EQ(normalizeInstallDir(c.in), c.out) << c.in;
+  for (const auto& c : cases) EXPECT_EQ(InstallFolder(c.in, 0).path(), c.out) << c.in;
+}
+
+// Each rule refuses by itself, whoever gave the text; the free space counts only for a folder
+// that is acceptable otherwise.
+TEST(InstallFolder, RefusesWithItsReason) {
+  const std::wstring windows = specialFolderPath(CSIDL_WINDOWS);
+  const struct {
+    std::wstring text;
+    size_t longestItem;
+    InstallFolder::Refusal refusal;
+  } cases[] = {
+      {L"  T:\\Apps\\Zelo  ", 20, InstallFolder::kNone},
+      {L"Apps\\Zelo", 20, InstallFolder::kInvalid},             // relative
+      {L"T:\\Apps\\nul.txt\\Zelo", 20, InstallFolder::kInvalid},  // a device
+      {L"T:\\" + std::wstring(200, L'a'), 60, InstallFolder::kTooLong},
+      {L"T:\\" + std::wstring(180, L'a'), 60, InstallFolder::kNone},
+      {windows + L"\\Zelo", 20, InstallFolder::kHarmful},
+  };
+  for (const auto& c : cases) {
+    const InstallFolder folder(c.text, c.longestItem);
+    EXPECT_EQ(folder.refusal(), c.refusal) << c.text;
+    EXPECT_EQ(folder.reason().empty(), c.refusal == InstallFolder::kNone) << c.text;
+  }
+  InstallFolder roomy(L"T:\\Apps", 20), cramped(L"T:\\Apps", 20), invalid(L"Apps", 20);
+  roomy.requireSpace(133, 133);
+  cramped.requireSpace(133, 132.9);
+  invalid.requireSpace(133, 0);
+  EXPECT_TRUE(roomy.accepted());
+  EXPECT_EQ(cramped.refusal(), InstallFolder::kNoSpace);
+  EXPECT_EQ(invalid.refusal(), InstallFolder::kInvalid);
+  EXPECT_EQ(InstallFolder().refusal(), InstallFolder::kInvalid);
 }
 
 TEST(InstallFolder, DefaultIsUnderProgramFiles) {

@@ -2,6 +2,7 @@
 
 #include "base/InstallRecord.h"
 #include "base/SpecialFolders.h"
+#include "setup/InstallFolder.h"
 #include "setup/ZeloSetupCore.h"
 #include "setup/tests/InstallTraces.h"
 #include "setup/tests/RegistryFixture.h"
@@ -243,8 +244,8 @@ TEST_F(SetupControlTest, InteractiveChecksOnAWorkerAndAsksForTheWizard) {
   ZeloSetupControl& control = make();
   control.startSetup(L"ZeloSetup.exe");
   ASSERT_TRUE(ui_->waitCalls(2));
-  EXPECT_EQ(ui_->calls(), (std::vector<std::wstring>{L"showCheckUI",
-                                                     L"onPrepareShowMainUI " + defaultFolder()}));
+  EXPECT_EQ(ui_->calls(), (std::vector<std::wstring>{L"showCheckUI", L"onPrepareShowMainUI"}));
+  EXPECT_EQ(control.setupPath(), defaultFolder());  // where the wizard opens
   EXPECT_NE(ui_->lastThread(), GetCurrentThreadId());
   control.stopCheck();
   const std::vector<std::wstring> expected = {
@@ -280,7 +281,7 @@ TEST_F(SetupControlTest, SecondInstallerInTheSameSessionFindsTheFirst) {
 
 TEST_F(SetupControlTest, InteractiveExtractionReportsThroughTheUIFromTheWorker) {
   ZeloSetupControl& control = make(finishWith(true));
-  control.setSetupPath(L"T:\\");
+  control.setSetupPath(InstallFolder(L"T:\\", 0));
   EXPECT_EQ(control.setupPath(), L"T:\\");
   EXPECT_EQ(control.core().installDir(), L"T:\\OrviZelo\\");
   control.startDecompress(true);
@@ -330,5 +331,5 @@ TEST_F(SetupControlTest, RecheckRunsTheCheckAgain) {
   ASSERT_TRUE(ui_->waitCalls(2));
   control.recheck();
   ASSERT_TRUE(ui_->waitCalls(3));
-  EXPECT_EQ(ui_->calls()[2], L"onPrepareShowMainUI " + defaultFolder());
+  EXPECT_EQ(ui_->calls()[2], L"onPrepareShowMainUI");
 }

@@ -15,7 +15,7 @@
 class RecordingSetupUI : public ISetupUI {
  public:
   void showCheckUI() override { record(L"showCheckUI"); }
-  void showSetupMainUI(const std::wstring& path) override { record(L"showSetupMainUI " + path); }
+  void showSetupMainUI() override { record(L"showSetupMainUI"); }
   void setControl(ZeloSetupControl* control) override { control_ = control; }
   void onShowRetryUI() override { record(L"onShowRetryUI"); }
   void onShowZeloRunning() override { record(L"onShowZeloRunning"); }
@@ -24,9 +24,7 @@ class RecordingSetupUI : public ISetupUI {
   void onShowProgress(unsigned index, unsigned count) override {
     record(L"onShowProgress " + std::to_wstring(index) + L"/" + std::to_wstring(count));
   }
-  void onPrepareShowMainUI(const std::wstring& path) override {
-    record(L"onPrepareShowMainUI " + path);
-  }
+  void onPrepareShowMainUI() override { record(L"onPrepareShowMainUI"); }
   void onDecompressFinish() override { record(L"onDecompressFinish"); }
   void onQuitSetup() override { record(L"onQuitSetup"); }
 

@@ -3,7 +3,6 @@
 #include "setup/windows/ZeloCheckWindow.h"
 
 #include "setup/SetupMessages.h"
-#include "setup/windows/SetupPathData.h"
 
 #include "ui/widgets/controls/KxPushButton.h"
 #include "ui/widgets/tests/FrameWindowInput.h"
@@ -12,7 +11,6 @@
 #include "ui/core/object/KxWeakRef.h"
 #include "ui/core/paint/KxCanvas.h"
 #include "ui/core/runtime/KxApplication.h"
-#include "ui/core/runtime/KxPostedData.h"
 #include "ui/core/tests/GdiplusSession.h"
 #include "ui/core/tests/LiveWindow.h"
 #include "ui/core/view/KxWindow.h"
@@ -106,21 +104,9 @@ TEST_F(ZeloCheckWindowTest, OutcomeMessagesTurnItIntoTheirNotice) {
   }
 }
 
-TEST_F(ZeloCheckWindowTest, ShowMainUITakesThePathAndClosesTheWindow) {
+TEST_F(ZeloCheckWindowTest, ShowMainUIClosesTheWindow) {
   ZeloCheckWindow* window = showWindow();
-  ASSERT_TRUE(kxPostData(handle(window), MSG_SHOW_MAIN_UI, 0,
-                         std::make_unique<SetupPathData>(L"D:\\OrviZelo")));
-  EXPECT_TRUE(waitUntilGone());
-  EXPECT_EQ(kxPostedDataInFlight(), 0u);
-}
-
-// The path of MSG_SHOW_MAIN_UI was freed only by the window that took it.
-TEST_F(ZeloCheckWindowTest, PathPostedToACheckWindowClosedFirstIsFreed) {
-  ZeloCheckWindow* window = showWindow();
-  ASSERT_TRUE(kxPostData(handle(window), MSG_SHOW_MAIN_UI, 0,
-                         std::make_unique<SetupPathData>(L"D:\\OrviZelo")));
-  window->close();
-  EXPECT_EQ(kxPostedDataInFlight(), 0u);
+  ASSERT_TRUE(PostMessageW(handle(window), MSG_SHOW_MAIN_UI, 0, 0));
   EXPECT_TRUE(waitUntilGone());
 }
 

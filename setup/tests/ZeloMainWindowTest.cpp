@@ -3,6 +3,7 @@
 #include "setup/windows/ZeloMainWindow.h"
 
 #include "setup/ISetupControl.h"
+#include "setup/InstallFolder.h"
 #include "setup/SetupMessages.h"
 #include "setup/ZeloSetupUI.h"
 #include "setup/windows/FolderDialog.h"
@@ -53,7 +54,9 @@ class RecordingControl : public ISetupControl {
  public:
   void recheck() override { record(L"recheck"); }
   void stopCheck() override { record(L"stopCheck"); }
-  void setSetupPath(const std::wstring& path) override { record(L"setSetupPath " + path); }
+  void setSetupPath(const InstallFolder& folder) override {
+    record(L"setSetupPath " + folder.text());
+  }
   void forceQuit() override { record(L"forceQuit"); }
   void startDecompress(bool async) override {
     record(std::wstring(L"startDecompress ") + (async ? L"1" : L"0"));
@@ -607,7 +610,7 @@ TEST_F(ZeloMainWindowTest, BrowsingPutsThePickedFoldersProductFolderIntoTheField
 TEST_F(ZeloMainWindowTest, TheBridgeShowsTheWizardOnItsPathAndPostsToIt) {
   zelotest::LogTail tail;
   ZeloSetupUI* ui = ZeloSetupUI::instance();
-  ui->showSetupMainUI(L"T:\\A");
+  ui->showWizard(L"T:\\A");
   EXPECT_TRUE(tail.contains(L"ZeloSetupUI::showSetupMainUI, setup path is T:\\A"));
   ZeloMainWindow* window = ui->mainWindow();
   ASSERT_NE(window, nullptr);

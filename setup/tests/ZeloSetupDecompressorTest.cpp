@@ -2,6 +2,7 @@
 
 #include "base/DataFolders.h"
 #include "setup/InstallDataFolders.h"
+#include "setup/InstallFolder.h"
 #include "setup/ZeloSetupControl.h"
 #include "setup/ZeloSetupCore.h"
 #include "setup/extract/tests/ExtractFixtures.h"
@@ -103,7 +104,7 @@ TEST_F(DecompressorTest, InteractiveWaitsForTheUserThenClosesTheProduct) {
   HelperProcess product;
   startProduct(product, false);  // ignores the request: terminated
   ZeloSetupControl& control = make();
-  control.setSetupPath(D());
+  control.setSetupPath(InstallFolder(D(), 0));
   control.startDecompress(true);
   ASSERT_TRUE(ui_->waitCalls(1));
   EXPECT_EQ(ui_->calls()[0], L"onShowZeloRunning");
@@ -122,7 +123,7 @@ TEST_F(DecompressorTest, CancelWhileWaitingForTheUserEndsSilently) {
   HelperProcess product;
   startProduct(product, true);
   ZeloSetupControl& control = make();
-  control.setSetupPath(D());
+  control.setSetupPath(InstallFolder(D(), 0));
   control.startDecompress(true);
   ASSERT_TRUE(ui_->waitCalls(1));
   control.stopDecompress();

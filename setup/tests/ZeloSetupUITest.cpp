@@ -1,10 +1,8 @@
 #include "setup/ZeloSetupUI.h"
 
 #include "setup/SetupMessages.h"
-#include "setup/windows/SetupPathData.h"
 #include "testing/TestSupport.h"
 
-#include "ui/core/runtime/KxPostedData.h"
 
 #include <gtest/gtest.h>
 
@@ -101,15 +99,11 @@ TEST_F(ZeloSetupUITest, EachNotificationPostsItsMessageToItsWindowAndLogsIt) {
   EXPECT_EQ(tail.messages(), lines);
 }
 
-TEST_F(ZeloSetupUITest, ShowMainUICarriesACopyOfThePathFromAnyThread) {
-  std::thread worker([this] { ui_->onPrepareShowMainUI(L"C:\\Program Files\\tarsel\\OrviZelo"); });
+TEST_F(ZeloSetupUITest, ShowMainUIGoesToTheCheckWindowFromAnyThread) {
+  std::thread worker([this] { ui_->onPrepareShowMainUI(); });
   worker.join();
   pump();
   ASSERT_EQ(g_received.size(), 1u);
   EXPECT_EQ(g_received[0].window, check_);
   EXPECT_EQ(g_received[0].message, static_cast<UINT>(MSG_SHOW_MAIN_UI));
-  std::unique_ptr<KxPostedData> data = kxTakePostedData(g_received[0].lParam);
-  auto* path = static_cast<SetupPathData*>(data.get());
-  ASSERT_NE(path, nullptr);
-  EXPECT_EQ(path->path, L"C:\\Program Files\\tarsel\\OrviZelo");
 }

@@ -17,7 +17,6 @@
 #include "setup/SetupMessages.h"
 #include "setup/ZeloSetupSkin.h"
 #include "setup/ZeloSetupUI.h"
-#include "setup/windows/SetupPathData.h"
 #include "setup/windows/SetupWindowParts.h"
 #include "setup/windows/ZeloWindowCode.h"
 
@@ -62,8 +61,7 @@ ZeloCheckWindow::ZeloCheckWindow() {
   static_cast<KxItemEventHandler*>(handler())->listen(
       KxWindowEvent::staticClassInfo(), [](KxGraphicsItem* item, KxEvent* event) {
         auto* message = static_cast<KxWindowEvent*>(event);
-        static_cast<ZeloCheckWindow*>(item)->onMessage(message->message, message->wParam,
-                                                       message->lParam);
+        static_cast<ZeloCheckWindow*>(item)->onMessage(message->message);
         event->accept();
       });
 }
@@ -149,18 +147,14 @@ void ZeloCheckWindow::buildLowerArea() {
   kxOnClick(cancelButton_, [this] { close(); });
 }
 
-void ZeloCheckWindow::onMessage(UINT message, WPARAM, LPARAM lParam) {
+void ZeloCheckWindow::onMessage(UINT message) {
   switch (message) {
     case MSG_SETUP_INVALID: showNotice(kInvalidNotice); return;
     case MSG_SETUP_EXIST: showNotice(kRunningNotice); return;
-    case MSG_SHOW_MAIN_UI: {
-      std::unique_ptr<KxPostedData> data = kxTakePostedData(lParam);
-      auto* path = static_cast<SetupPathData*>(data.get());
-      if (path && ui_) ui_->showSetupMainUI(path->path);
-      data.reset();
+    case MSG_SHOW_MAIN_UI:
+      if (ui_) ui_->showSetupMainUI();
       close();
       return;
-    }
     default: return;
   }
 }

@@ -4,7 +4,6 @@
 
 #include <windows.h>
 
-class ISetupControl;
 class KxGraphicsMarginsPixmapItem;
 class KxGraphicsSimpleTextItem;
 class KxPushButton;
@@ -23,13 +22,12 @@ class ZeloCheckWindow : public KxFrameWindow {
   ZeloCheckWindow();
 
   void setSetupUI(ZeloSetupUI* ui) { ui_ = ui; }
-  void setControl(ISetupControl* control) { control_ = control; }
   KxPushButton* cancelButton() const { return cancelButton_; }
   KxGraphicsSimpleTextItem* statusLabel() const { return statusLabel_; }
   KxGraphicsMarginsPixmapItem* topPart() const { return topPart_; }
 
   // The outcome messages; other numbers are ignored.
-  void onMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void onMessage(UINT message);
 
  private:
   void buildBackground();
@@ -38,7 +36,6 @@ class ZeloCheckWindow : public KxFrameWindow {
   void showNotice(const wchar_t* text);
 
   ZeloSetupUI* ui_ = nullptr;
-  ISetupControl* control_ = nullptr;
   KxPushButton* cancelButton_ = nullptr;  // items of the window's tree, owned by it
   KxGraphicsSimpleTextItem* statusLabel_ = nullptr;
   KxGraphicsMarginsPixmapItem* topPart_ = nullptr;

@@ -13,6 +13,7 @@
 #include <vector>
 
 class ISetupControl;
+class InstallFolder;
 class KxCheckBox;
 class KxGraphicsMarginsPixmapItem;
 class KxGraphicsPixmapItem;
@@ -130,9 +131,9 @@ class ZeloMainWindow : public KxFrameWindow {
   void onProgress(int index, int count);
   void onPromptAnswered(KxMessageBox* box, KxPushButton* button);
   void resetMouseState();
-  // The trimmed folder when it may be installed into; else the prompt is shown and it is empty.
-  std::wstring checkedInstallPath();
-  void startInstalling(const std::wstring& folder);
+  // The field's folder, judged; when refused, the prompt for its refusal is up.
+  InstallFolder checkedInstallFolder();
+  void startInstalling(const InstallFolder& folder);
   void showFinishPage();
   void finish();
   // Shows box as the window's prompt, its buttons reachable by keys and Esc its close button.

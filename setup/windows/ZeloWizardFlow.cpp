@@ -99,8 +99,8 @@ void ZeloMainWindow::onNextClicked() {
   writeLog(L"ZeloMainWindow::onNextClicked, current page is %d", currentPage_);
   switch (currentPage_) {
     case WelcomePage: {
-      const std::wstring folder = checkedInstallPath();
-      if (!folder.empty()) startInstalling(folder);
+      const InstallFolder folder = checkedInstallFolder();
+      if (folder.accepted()) startInstalling(folder);
       return;
     }
     case InstallingPage: showFinishPage(); return;
@@ -109,25 +109,25 @@ void ZeloMainWindow::onNextClicked() {
   }
 }
 
-// NOTE: the folder checked is the folder installed into: the trimmed text of the field.
-std::wstring ZeloMainWindow::checkedInstallPath() {
-  const std::wstring folder = trimBlanks(setupPath_);
-  const std::wstring refusal = installFolderRefusal(folder, longestItem_);
-  if (!refusal.empty()) {
-    writeLog(L"ZeloMainWindow::checkedInstallPath, %s refused, %s.", folder.c_str(),
-             refusal.c_str());
-    _showPrompt(InvalidPathPrompt);
-    return std::wstring();
-  }
-  const double freeMB = freeSpace_ ? freeSpace_(folder) : freeSpaceMB(folder);
-  if (!hasEnoughSpace(freeMB, requiredSpace_)) {
-    _showPrompt(NoSpacePrompt);
-    return std::wstring();
+// NOTE: the folder checked is the folder installed into.
+InstallFolder ZeloMainWindow::checkedInstallFolder() {
+  InstallFolder folder(setupPath_, longestItem_);
+  if (folder.accepted())
+    folder.requireSpace(requiredSpace_,
+                        freeSpace_ ? freeSpace_(folder.text()) : freeSpaceMB(folder.text()));
+  switch (folder.refusal()) {
+    case InstallFolder::kNone: break;
+    case InstallFolder::kNoSpace: _showPrompt(NoSpacePrompt); break;
+    default:
+      writeLog(L"ZeloMainWindow::checkedInstallPath, %s refused, %s.", folder.text().c_str(),
+               folder.reason().c_str());
+      _showPrompt(InvalidPathPrompt);
+      break;
   }
   return folder;
 }
 
-void ZeloMainWindow::startInstalling(const std::wstring& folder) {
+void ZeloMainWindow::startInstalling(const InstallFolder& folder) {
   if (control_) control_->setSetupPath(folder);
   switchPage(WelcomePage, InstallingPage);
   if (control_) control_->startDecompress(true);

@@ -5,6 +5,7 @@
 // STATE: welcome, licence, keyboard (the focus on "安装"), invalid-path, no-space, quit, installing, running, extract-failed,
 // disk-error, finish.
 #include "setup/ISetupControl.h"
+#include "setup/InstallFolder.h"
 #include "setup/SetupMessages.h"
 #include "setup/windows/ZeloCheckWindow.h"
 #include "setup/windows/ZeloMainWindow.h"
@@ -31,7 +32,7 @@ class NoControl : public ISetupControl {
  public:
   void recheck() override {}
   void stopCheck() override {}
-  void setSetupPath(const std::wstring&) override {}
+  void setSetupPath(const InstallFolder&) override {}
   void forceQuit() override {}
   void startDecompress(bool) override {}
   void stopDecompress() override {}
