@@ -2,14 +2,11 @@
 
 #include "base/LogFile.h"
 #include "uninstall/UninstallMessages.h"
-#include "uninstall/windows/UninstallProgressData.h"
 #include "uninstall/windows/ZeloMainWindow.h"
 #include "uninstall/windows/ZeloPromptWindow.h"
 
-#include "ui/core/runtime/KxPostedData.h"
 #include "ui/core/view/KxWindow.h"
 
-#include <memory>
 
 namespace {
 
@@ -22,8 +19,8 @@ HWND showDeletingOnDestroy(KxFrameWindow* window) {
 
 }  // namespace
 
-bool ZeloUninstallUI::post(HWND window, unsigned message, WPARAM wParam) {
-  return window && PostMessageW(window, message, wParam, 0);
+bool ZeloUninstallUI::post(HWND window, unsigned message, WPARAM wParam, LPARAM lParam) {
+  return window && PostMessageW(window, message, wParam, lParam);
 }
 
 void ZeloUninstallUI::showPromptWindow() {
@@ -67,10 +64,6 @@ void ZeloUninstallUI::finished() {
   post(mainWindow_, MSG_UNINST_FINISH);
 }
 
-// Posted data: the window takes it, or its destruction frees it when it is gone first; a failed
-// post frees it here.
 void ZeloUninstallUI::progress(int done, int total) {
-  const double share = total > 0 ? static_cast<double>(done) / total : 0.0;
-  if (mainWindow_)
-    kxPostData(mainWindow_, MSG_UNINST_PROGRESS, 0, std::make_unique<UninstallProgressData>(share));
+  post(mainWindow_, MSG_UNINST_PROGRESS, static_cast<WPARAM>(done), total);
 }

@@ -36,7 +36,7 @@ class ZeloUninstallUI : public IUninstallUI {
   uninstaller::ZeloMainWindow* mainWindow() const;
 
  private:
-  static bool post(HWND window, unsigned message, WPARAM wParam = 0);
+  static bool post(HWND window, unsigned message, WPARAM wParam = 0, LPARAM lParam = 0);
 
   HWND promptWindow_ = nullptr;
   HWND mainWindow_ = nullptr;

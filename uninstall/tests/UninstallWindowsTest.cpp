@@ -13,7 +13,6 @@
 #include "uninstall/ZeloUninstallUI.h"
 #include "uninstall/tests/RecordingUninstallUI.h"
 #include "uninstall/tests/UninstallFixtures.h"
-#include "uninstall/windows/UninstallProgressData.h"
 
 #include "ui/access/KxAccessBridge.h"
 
@@ -54,6 +53,13 @@ std::string narrow(const wchar_t* text) { return std::string(text, text + wcslen
 HWND handle(KxFrameWindow* window) {
   KxWindow* native = window->nativeWindow();
   return native ? native->handle() : nullptr;
+}
+
+// True while a progress message to window waits in this thread's queue.
+bool progressPending(KxFrameWindow* window) {
+  MSG msg;
+  return PeekMessageW(&msg, handle(window), MSG_UNINST_PROGRESS, MSG_UNINST_PROGRESS,
+                      PM_NOREMOVE) != FALSE;
 }
 
 // Real keys, to the window made foreground first.
@@ -262,10 +268,9 @@ TEST_F(UninstallWindowsTest, BarCreepsByAHundredthPerTickAndStopsAtTheEnd) {
 TEST_F(UninstallWindowsTest, ProgressMessagesOnlyRaiseTheBar) {
   ZeloMainWindow* window = show(new ZeloMainWindow);
   window->creepTimer().stop();  // only the messages move the bar here
-  for (double share : {0.4, 0.2, 0.765}) {
-    ASSERT_TRUE(kxPostData(handle(window), MSG_UNINST_PROGRESS, 0,
-                           std::make_unique<UninstallProgressData>(share)));
-    ASSERT_TRUE(pumpUntil([] { return kxPostedDataInFlight() == 0; }));
+  for (WPARAM done : {400, 200, 765}) {
+    ASSERT_TRUE(PostMessageW(handle(window), MSG_UNINST_PROGRESS, done, 1000));
+    ASSERT_TRUE(pumpUntil([&] { return !progressPending(window); }));
   }
   EXPECT_DOUBLE_EQ(window->progressBar()->value(), 0.765);
   // The fill is drawn whole: blue from its left end to its right end, none past it.
@@ -282,9 +287,8 @@ TEST_F(UninstallWindowsTest, LateProgressCannotMoveTheBarBelowItsEnd) {
   ZeloMainWindow* window = show(new ZeloMainWindow);
   zelotest::LogTail tail;
   ASSERT_TRUE(PostMessageW(handle(window), MSG_UNINST_FINISH, 0, 0));
-  ASSERT_TRUE(kxPostData(handle(window), MSG_UNINST_PROGRESS, 0,
-                         std::make_unique<UninstallProgressData>(0.3)));
-  ASSERT_TRUE(pumpUntil([] { return kxPostedDataInFlight() == 0; }));
+  ASSERT_TRUE(PostMessageW(handle(window), MSG_UNINST_PROGRESS, 3, 10));
+  ASSERT_TRUE(pumpUntil([&] { return !progressPending(window); }));
   EXPECT_TRUE(window->isFinished());
   EXPECT_DOUBLE_EQ(window->progressBar()->value(), 1.0);
   EXPECT_FALSE(window->creepTimer().isActive());
@@ -308,15 +312,6 @@ TEST_F(UninstallWindowsTest, FinishSwapsTheBarForTheButtonThatClosesTheWindow) {
   EXPECT_TRUE(window->sureButton()->isEnabled());
   EXPECT_EQ(window->progressPicture()->pixmap().width(), 162);  // uninstall_done.png
   clickNamed(window, L"sureButton");
-  EXPECT_TRUE(waitUntilGone());
-}
-
-TEST_F(UninstallWindowsTest, ProgressPostedToAMainWindowClosedFirstIsFreed) {
-  ZeloMainWindow* window = show(new ZeloMainWindow);
-  ASSERT_TRUE(kxPostData(handle(window), MSG_UNINST_PROGRESS, 0,
-                         std::make_unique<UninstallProgressData>(0.5)));
-  window->close();
-  EXPECT_EQ(kxPostedDataInFlight(), 0u);
   EXPECT_TRUE(waitUntilGone());
 }
 

@@ -1,13 +1,9 @@
 #include "uninstall/ZeloUninstallUI.h"
 
 #include "uninstall/UninstallMessages.h"
-#include "uninstall/windows/UninstallProgressData.h"
-
-#include "ui/core/runtime/KxPostedData.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 namespace {
@@ -15,13 +11,14 @@ namespace {
 struct Posted {
   HWND window;
   UINT message;
+  WPARAM wParam;
   LPARAM lParam;
 };
 std::vector<Posted> g_posted;
 
 LRESULT CALLBACK recordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message >= MSG_UNINST_RUNNING && message <= MSG_UNINST_FINISH)
-    g_posted.push_back({window, message, lParam});
+    g_posted.push_back({window, message, wParam, lParam});
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
@@ -57,22 +54,10 @@ TEST(ZeloUninstallUI, PostsEachMessageToItsWindow) {
   EXPECT_EQ(g_posted[1].message, static_cast<UINT>(MSG_UNINST_CLOSE_PROMPT));
   EXPECT_EQ(g_posted[2].window, main);
   EXPECT_EQ(g_posted[2].message, static_cast<UINT>(MSG_UNINST_PROGRESS));
-  std::unique_ptr<KxPostedData> data = kxTakePostedData(g_posted[2].lParam);  // the receiver's
-  ASSERT_NE(data, nullptr);
-  EXPECT_DOUBLE_EQ(static_cast<UninstallProgressData*>(data.get())->share, 0.25);
+  EXPECT_EQ(g_posted[2].wParam, 50u);
+  EXPECT_EQ(g_posted[2].lParam, 200);
   EXPECT_EQ(g_posted[3].message, static_cast<UINT>(MSG_UNINST_FINISH));
   DestroyWindow(prompt);
   DestroyWindow(main);
 }
 
-// A progress share that cannot be posted, for want of a main window or to one already gone, is
-// freed by the bridge.
-TEST(ZeloUninstallUI, ProgressWithoutAWindowToTakeItIsFreed) {
-  ZeloUninstallUI ui;
-  ui.progress(1, 200);
-  HWND gone = messageWindow();
-  DestroyWindow(gone);
-  ui.setMainWindowHandle(gone);
-  ui.progress(2, 200);
-  EXPECT_EQ(kxPostedDataInFlight(), 0u);
-}

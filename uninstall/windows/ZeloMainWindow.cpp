@@ -17,12 +17,10 @@
 
 #include "base/LogFile.h"
 #include "uninstall/UninstallMessages.h"
-#include "uninstall/windows/UninstallProgressData.h"
 #include "uninstall/windows/UninstallWindowCode.h"
 #include "uninstall/windows/UninstallSkinPieces.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace uninstaller {
 
@@ -44,7 +42,8 @@ ZeloMainWindow::ZeloMainWindow() {
   static_cast<KxItemEventHandler*>(handler())
       ->listen(KxWindowEvent::staticClassInfo(), [](KxGraphicsItem* item, KxEvent* event) {
         auto* message = static_cast<KxWindowEvent*>(event);
-        static_cast<ZeloMainWindow*>(item)->onMessage(message->message, message->lParam);
+        static_cast<ZeloMainWindow*>(item)->onMessage(message->message, message->wParam,
+                                                      message->lParam);
         event->accept();
       });
   creepTimer_.onTimeout([this](KxTimer*) { raiseTo(progressBar_->value() + kCreepStep); });
@@ -149,14 +148,11 @@ void ZeloMainWindow::onCloseRequest() {
   close();
 }
 
-void ZeloMainWindow::onMessage(UINT message, LPARAM lParam) {
+void ZeloMainWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case MSG_UNINST_PROGRESS: {
-      std::unique_ptr<KxPostedData> data = kxTakePostedData(lParam);
-      // Only the bridge posts this number with data, and always a share.
-      if (data) raiseTo(static_cast<UninstallProgressData*>(data.get())->share);
+    case MSG_UNINST_PROGRESS:
+      if (lParam > 0) raiseTo(static_cast<double>(wParam) / static_cast<double>(lParam));
       return;
-    }
     case MSG_UNINST_FINISH:
       if (!finished_) finish();
       return;

@@ -34,8 +34,8 @@ class ZeloMainWindow : public KxFrameWindow {
   KxTimer& creepTimer() { return creepTimer_; }
   bool isFinished() const { return finished_; }
 
-  // MSG_UNINST_PROGRESS (its data freed here) and MSG_UNINST_FINISH; other numbers are ignored.
-  void onMessage(UINT message, LPARAM lParam);
+  // MSG_UNINST_PROGRESS (items done, of all) and MSG_UNINST_FINISH; other numbers are ignored.
+  void onMessage(UINT message, WPARAM wParam, LPARAM lParam);
   // Until the finish a close command changes nothing (logged); after it, it is "确定".
   void onCloseRequest() override;
 
