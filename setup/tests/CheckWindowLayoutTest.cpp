@@ -90,7 +90,7 @@ class CheckWindowTree {
 
 }  // namespace
 
-TEST(KxCheckWindowLayout, EveryElementSitsWhereItsAnchorsPutIt) {
+TEST(CheckWindowLayout, EveryElementSitsWhereItsAnchorsPutIt) {
   CheckWindowTree tree;
   // name, geometry in the parent, position in the window
   const struct {
