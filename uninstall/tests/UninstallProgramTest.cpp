@@ -394,6 +394,16 @@ void clickButton(const wchar_t* name) {
   ASSERT_TRUE(zelotest::xclick((r.left + r.right) / 2, (r.top + r.bottom) / 2));
 }
 
+// A window manager may leave the keyboard with a window that has gone: a click on the caption
+// band, which does nothing there, gives it to window as a person's click would. Then window is
+// the foreground window.
+void giveKeysByClick(HWND window) {
+  RECT r = {};
+  ASSERT_TRUE(GetWindowRect(window, &r));
+  ASSERT_TRUE(zelotest::xclick(r.left + (r.right - r.left) / 3, r.top + 18));
+  ASSERT_TRUE(zelotest::waitUntil([&] { return GetForegroundWindow() == window; }));
+}
+
 size_t count(const zelotest::LogTail& tail, const std::wstring& line) {
   const std::vector<std::wstring> messages = tail.messages();
   return static_cast<size_t>(std::count(messages.begin(), messages.end(), line));
@@ -536,7 +546,7 @@ TEST_F(InteractiveUninstall, RetryWaitsUntilTheProductHasEnded) {
 // A close command (Alt+F4 or, on a desktop, the window manager's close request) on the question
 // is its close button.
 TEST_F(InteractiveUninstall, CloseCommandOnTheQuestionEndsWithNothingChanged) {
-  ASSERT_TRUE(zelotest::waitUntil([] { return GetForegroundWindow() == findUninstallWindow(); }));
+  ASSERT_NO_FATAL_FAILURE(giveKeysByClick(findUninstallWindow()));
   ASSERT_TRUE(zelotest::xdotool("key alt+F4"));
   expectEndedWithNothingChanged();
 }
@@ -552,10 +562,7 @@ TEST_F(InteractiveUninstall, CloseCommandsWaitForTheFinishAndThenActAsOk) {
   HWND main = nullptr;
   HANDLE process = nullptr;
   ASSERT_NO_FATAL_FAILURE(waitForMainWindow(&main, &process));
-  // A window manager may leave the keyboard with the closed question: a click on the bar,
-  // which does nothing, gives it to this window as a person's would.
-  clickButton(L"卸载进度");
-  ASSERT_TRUE(zelotest::waitUntil([&] { return GetForegroundWindow() == main; }));
+  ASSERT_NO_FATAL_FAILURE(giveKeysByClick(main));
   ASSERT_TRUE(zelotest::xdotool("key alt+F4"));
   ASSERT_TRUE(zelotest::waitUntil([&] { return tail_.contains(kIgnoredCloseLine); }));
   EXPECT_TRUE(IsWindowVisible(main));
