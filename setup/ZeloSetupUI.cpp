@@ -4,6 +4,7 @@
 #include "setup/SetupMessages.h"
 #include "setup/ZeloSetupControl.h"
 #include "setup/windows/ZeloCheckWindow.h"
+#include "setup/windows/WelcomePage.h"
 #include "setup/windows/ZeloMainWindow.h"
 #include "setup/ZeloSetupCore.h"
 #include "setup/ZeloSetupDecompressor.h"
@@ -60,8 +61,9 @@ void ZeloSetupUI::showWizard(const std::wstring& path) {
   writeLog(L"ZeloSetupUI::showSetupMainUI, setup path is %s", path.c_str());
   auto* window = new installer::ZeloMainWindow;
   window->setAttribute(KxFrameWindow::DeleteOnDestroy);
-  if (control_) window->setLongestInstallItem(control_->core().decompressor().longestInstallItem());
-  window->setSetupPath(path);
+  installer::WelcomePage& welcome = window->welcomePage();
+  if (control_) welcome.setLongestInstallItem(control_->core().decompressor().longestInstallItem());
+  welcome.setSetupPath(path);
   window->setControl(control_);
   window->show(SW_SHOWNORMAL);
   mainWindowRef_ = KxWeakRef(window);

@@ -7,6 +7,10 @@
 #include "setup/SetupMessages.h"
 #include "setup/ZeloSetupUI.h"
 #include "setup/windows/FolderDialog.h"
+#include "setup/windows/FinishPage.h"
+#include "setup/windows/InstallingPage.h"
+#include "setup/windows/LicencePanel.h"
+#include "setup/windows/WelcomePage.h"
 #include "setup/windows/ZeloCheckWindow.h"
 #include "testing/TestSupport.h"
 #include "testing/XInput.h"
@@ -100,8 +104,8 @@ class ZeloMainWindowTest : public GdiplusTest {
   ZeloMainWindow* showWizard(const std::wstring& folder = L"T:\\OrviZelo") {
     auto* window = new ZeloMainWindow;
     window->setAttribute(KxFrameWindow::DeleteOnDestroy);
-    window->setFreeSpaceProbe(fakeFreeSpace);
-    window->setSetupPath(folder);
+    window->welcomePage().setFreeSpaceProbe(fakeFreeSpace);
+    window->welcomePage().setSetupPath(folder);
     window->setControl(&control_);
     window->show(SW_SHOWNORMAL);
     alive_ = KxWeakRef(window);
@@ -111,7 +115,7 @@ class ZeloMainWindowTest : public GdiplusTest {
   HWND handle(ZeloMainWindow* window) { return window->nativeWindow()->handle(); }
   // A real click into the folder field gives the window the keyboard.
   bool giveKeyboard(ZeloMainWindow* window) {
-    const KxRectF field = window->pathEdit()->sceneBoundingRect();
+    const KxRectF field = window->welcomePage().pathEdit()->sceneBoundingRect();
     RECT frame = {};
     GetWindowRect(handle(window), &frame);
     const int x = frame.left + int(field.x + 20), y = frame.top + int(field.y + field.height / 2);
@@ -119,7 +123,7 @@ class ZeloMainWindowTest : public GdiplusTest {
     input::moveTo(x, y);
     input::mouse(MOUSEEVENTF_LEFTDOWN);
     input::mouse(MOUSEEVENTF_LEFTUP);
-    return pumpUntil([&] { return window->pathEdit()->hasFocus(); }, kKeysMs);
+    return pumpUntil([&] { return window->welcomePage().pathEdit()->hasFocus(); }, kKeysMs);
   }
 
   // A click as the view gets it from the window, at the item's centre.
@@ -140,14 +144,14 @@ class ZeloMainWindowTest : public GdiplusTest {
 
   // Through the welcome page onto the installing page.
   void install(ZeloMainWindow* window) {
-    window->agreementCheckbox()->setChecked(true);
+    window->welcomePage().agreementCheckbox()->setChecked(true);
     click(window, window->nextButton());
-    ASSERT_EQ(window->currentPage(), ZeloMainWindow::InstallingPage);
+    ASSERT_EQ(window->currentPage(), ZeloMainWindow::Installing);
   }
   void toFinishPage(ZeloMainWindow* window) {
     install(window);
     SendMessageW(handle(window), MSG_DECOMPRESS_FINISH, 0, 0);
-    ASSERT_EQ(window->currentPage(), ZeloMainWindow::FinishPage);
+    ASSERT_EQ(window->currentPage(), ZeloMainWindow::Finish);
   }
   std::wstring promptText(ZeloMainWindow* window) {
     return window->prompt() ? wide(window->prompt()->textItem()->text()) : std::wstring();
@@ -173,8 +177,8 @@ TEST_F(ZeloMainWindowTest, ElementsSitWhereTheirAnchorsPutThem) {
       {"progress bar", window->progressBar(), 5, 55, 480, 24},
       {"cancel button", window->cancelButton(), 393, 324, 74, 32},
       {"next button", window->nextButton(), 311, 324, 74, 32},
-      {"browse button", window->browseButton(), 416, 150, 20, 18},
-      {"progress picture", window->progressPicture(), 5, 79, 480, 246},
+      {"browse button", window->welcomePage().browseButton(), 416, 150, 20, 18},
+      {"progress picture", window->installingPage().progressPicture(), 5, 79, 480, 246},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -184,13 +188,13 @@ TEST_F(ZeloMainWindowTest, ElementsSitWhereTheirAnchorsPutThem) {
     EXPECT_DOUBLE_EQ(r.width, row.width);
     EXPECT_DOUBLE_EQ(r.height, row.height);
   }
-  EXPECT_EQ(wide(window->pathEdit()->document()->toText()), L"T:\\OrviZelo");
+  EXPECT_EQ(wide(window->welcomePage().pathEdit()->document()->toText()), L"T:\\OrviZelo");
   // The free space keeps its right edge and the required space's centre line as it changes.
-  const KxRectF required = window->requireLabel()->sceneBoundingRect();
-  const KxRectF free = window->freeLabel()->sceneBoundingRect();
+  const KxRectF required = window->welcomePage().requireLabel()->sceneBoundingRect();
+  const KxRectF free = window->welcomePage().freeLabel()->sceneBoundingRect();
   EXPECT_DOUBLE_EQ(free.x + free.width, 485 - 45);
   EXPECT_DOUBLE_EQ(free.y + free.height / 2, required.y + required.height / 2);
-  EXPECT_EQ(window->currentPage(), ZeloMainWindow::WelcomePage);
+  EXPECT_EQ(window->currentPage(), ZeloMainWindow::Welcome);
 }
 
 TEST_F(ZeloMainWindowTest, TheAgreementEnablesAndGreysTheNextButton) {
@@ -199,31 +203,31 @@ TEST_F(ZeloMainWindowTest, TheAgreementEnablesAndGreysTheNextButton) {
   const KxColor grey{187, 187, 187, 255}, black{0, 0, 0, 255};
   EXPECT_FALSE(next->isEnabled());
   EXPECT_EQ(next->textItem()->textStyle().color, grey);
-  click(window, window->agreementCheckbox());
-  EXPECT_TRUE(window->agreementCheckbox()->isChecked());
+  click(window, window->welcomePage().agreementCheckbox());
+  EXPECT_TRUE(window->welcomePage().agreementCheckbox()->isChecked());
   EXPECT_TRUE(next->isEnabled());
   EXPECT_EQ(next->textItem()->textStyle().color, black);
-  click(window, window->agreementCheckbox());
+  click(window, window->welcomePage().agreementCheckbox());
   EXPECT_FALSE(next->isEnabled());
   EXPECT_EQ(next->textItem()->textStyle().color, grey);
   click(window, next);
-  EXPECT_EQ(window->currentPage(), ZeloMainWindow::WelcomePage);
+  EXPECT_EQ(window->currentPage(), ZeloMainWindow::Welcome);
   EXPECT_TRUE(control_.calls().empty());
 }
 
 TEST_F(ZeloMainWindowTest, TheLicenceFoldsOutAndItsWrappedTextScrolls) {
   ZeloMainWindow* window = showWizard();
-  EXPECT_FALSE(window->licenceArea()->isVisible());
-  click(window, window->agreementLabel());
-  EXPECT_TRUE(window->licenceArea()->isVisible());
-  const KxRectF text = window->licenceText()->sceneBoundingRect();
+  EXPECT_FALSE(window->welcomePage().licence().area()->isVisible());
+  click(window, window->welcomePage().agreementLabel());
+  EXPECT_TRUE(window->welcomePage().licence().area()->isVisible());
+  const KxRectF text = window->welcomePage().licence().text()->sceneBoundingRect();
   EXPECT_DOUBLE_EQ(text.width, 480 - 12 - 20);
-  EXPECT_GT(text.height, window->licenceArea()->rect().height);
-  KxScrollArea* area = window->licenceScrollArea();
+  EXPECT_GT(text.height, window->welcomePage().licence().area()->rect().height);
+  KxScrollArea* area = window->welcomePage().licence().scrollArea();
   ASSERT_NE(area->verticalScrollBar(), nullptr);
   EXPECT_TRUE(area->verticalScrollBar()->isVisible());
-  click(window, window->agreementLabel());
-  EXPECT_FALSE(window->licenceArea()->isVisible());
+  click(window, window->welcomePage().agreementLabel());
+  EXPECT_FALSE(window->welcomePage().licence().area()->isVisible());
 }
 
 // The wheel over the licence scrolls it by the system's lines a notch, though the licence never
@@ -231,8 +235,8 @@ TEST_F(ZeloMainWindowTest, TheLicenceFoldsOutAndItsWrappedTextScrolls) {
 TEST_F(ZeloMainWindowTest, TheWheelScrollsTheLicenceUnderThePointer) {
   ZeloMainWindow* window = showWizard();
   ASSERT_TRUE(giveKeyboard(window));
-  click(window, window->agreementLabel());
-  KxScrollArea* area = window->licenceScrollArea();
+  click(window, window->welcomePage().agreementLabel());
+  KxScrollArea* area = window->welcomePage().licence().scrollArea();
   KxScrollBar* bar = area->verticalScrollBar();
   ASSERT_TRUE(bar && bar->isVisible());
   UINT lines = 3;
@@ -279,15 +283,15 @@ TEST_F(ZeloMainWindowTest, TheWheelScrollsTheLicenceUnderThePointer) {
 // The label and the check read the same 64-bit figure: 1 GiB and more no longer wraps around.
 TEST_F(ZeloMainWindowTest, RequiredSpaceOfAGibibytePayloadDoesNotWrap) {
   ZeloMainWindow* window = showWizard();
-  window->setArchiveBytes(34867765);
-  EXPECT_EQ(window->requireLabel()->text(), KxString(L"所需空间：133M"));
-  window->setArchiveBytes(uint64_t(1) << 30);
-  EXPECT_EQ(window->requiredSpace(), 4096u);
-  EXPECT_EQ(window->requireLabel()->text(), KxString(L"所需空间：4096M"));
+  window->welcomePage().setArchiveBytes(34867765);
+  EXPECT_EQ(window->welcomePage().requireLabel()->text(), KxString(L"所需空间：133M"));
+  window->welcomePage().setArchiveBytes(uint64_t(1) << 30);
+  EXPECT_EQ(window->welcomePage().requiredSpace(), 4096u);
+  EXPECT_EQ(window->welcomePage().requireLabel()->text(), KxString(L"所需空间：4096M"));
   g_freeMB = 4095;  // a wrapped figure would let this pass
-  window->agreementCheckbox()->setChecked(true);
+  window->welcomePage().agreementCheckbox()->setChecked(true);
   click(window, window->nextButton());
-  EXPECT_EQ(window->currentPage(), ZeloMainWindow::WelcomePage);
+  EXPECT_EQ(window->currentPage(), ZeloMainWindow::Welcome);
   EXPECT_EQ(promptText(window), kDiskError);
 }
 
@@ -297,15 +301,15 @@ TEST_F(ZeloMainWindowTest, FreeSpaceBelowTheRequiredSpaceIsRefusedAndEqualPasses
     double freeMB;
     int page;
   } rows[] = {
-      {"one MiB short", 4095, ZeloMainWindow::WelcomePage},
-      {"equal", 4096, ZeloMainWindow::InstallingPage},
+      {"one MiB short", 4095, ZeloMainWindow::Welcome},
+      {"equal", 4096, ZeloMainWindow::Installing},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     ZeloMainWindow* window = showWizard();
-    window->setArchiveBytes(uint64_t(4096) << 18);
+    window->welcomePage().setArchiveBytes(uint64_t(4096) << 18);
     g_freeMB = row.freeMB;
-    window->agreementCheckbox()->setChecked(true);
+    window->welcomePage().agreementCheckbox()->setChecked(true);
     click(window, window->nextButton());
     EXPECT_EQ(window->currentPage(), row.page);
     EXPECT_EQ(promptText(window), row.page == 0 ? kDiskError : L"");
@@ -329,7 +333,7 @@ TEST_F(ZeloMainWindowTest, TheFolderCheckedIsTheTrimmedFolderInstalledInto) {
     SCOPED_TRACE(std::string(row.field, row.field + wcslen(row.field)));
     control_.clear();
     ZeloMainWindow* window = showWizard(row.field);
-    window->agreementCheckbox()->setChecked(true);
+    window->welcomePage().agreementCheckbox()->setChecked(true);
     click(window, window->nextButton());
     if (row.installed) {
       EXPECT_EQ(control_.calls(), (std::vector<std::wstring>{
@@ -384,9 +388,9 @@ TEST_F(ZeloMainWindowTest, ProgressMessagesMoveTheBarOnlyForwardWithinTheirShare
     EXPECT_FALSE(std::isnan(value));
     EXPECT_NEAR(value, row.expected, 1e-9);
   }
-  EXPECT_TRUE(window->progressTimer().isActive());
+  EXPECT_TRUE(window->installingPage().progressTimer().isActive());
   SendMessageW(handle(window), MSG_DECOMPRESS_FINISH, 0, 0);
-  EXPECT_FALSE(window->progressTimer().isActive());
+  EXPECT_FALSE(window->installingPage().progressTimer().isActive());
   EXPECT_DOUBLE_EQ(window->progressBar()->value(), 1);
 }
 
@@ -395,7 +399,7 @@ TEST_F(ZeloMainWindowTest, ACountOfZeroFirstLeavesTheBarAndTheTimerAlone) {
   install(window);
   SendMessageW(handle(window), MSG_DECOMPRESS_PROGRESS, 0, 0);
   EXPECT_DOUBLE_EQ(window->progressBar()->value(), 0);
-  EXPECT_FALSE(window->progressTimer().isActive());
+  EXPECT_FALSE(window->installingPage().progressTimer().isActive());
 }
 
 // The picture changes at 1/9 and 4/9 of the bar, each change logged with its three figures.
@@ -418,12 +422,12 @@ TEST_F(ZeloMainWindowTest, PicturesChangeAtOneNinthAndFourNinths) {
     SCOPED_TRACE(row.bar);
     window->progressBar()->setValue(row.bar);
     const size_t before = tail.messages().size();
-    window->onTimeout();
-    EXPECT_DOUBLE_EQ(window->lastPictureIndex(), row.picture);
+    window->installingPage().onTimeout();
+    EXPECT_DOUBLE_EQ(window->installingPage().lastPictureIndex(), row.picture);
     EXPECT_NEAR(window->progressBar()->value(), std::min(1.0, row.bar + 0.002), 1e-12);
     if (row.log) {
       EXPECT_EQ(tail.last(), row.log);
-      EXPECT_LT(window->progressPicture()->opacity(), 1.0) << "fading in";
+      EXPECT_LT(window->installingPage().progressPicture()->opacity(), 1.0) << "fading in";
     } else {
       EXPECT_EQ(tail.messages().size(), before);
     }
@@ -547,7 +551,7 @@ TEST_F(ZeloMainWindowTest, FinishingRunsTheProductWhenAskedAndAlwaysSetsAutoRun)
     toFinishPage(window);
     EXPECT_EQ(wide(window->cancelButton()->textItem()->text()), L"完成");
     EXPECT_TRUE(window->cancelButton()->hasFocus());
-    window->runCheckbox()->setChecked(row.run);
+    window->finishPage().runCheckbox()->setChecked(row.run);
     control_.clear();
     click(window, window->cancelButton());
     EXPECT_EQ(control_.calls(), row.calls);
@@ -598,10 +602,10 @@ TEST_F(ZeloMainWindowTest, BrowsingPutsThePickedFoldersProductFolderIntoTheField
   ZeloMainWindow* window = showWizard();
   for (const auto& row : rows) {
     setFolderDialogAutoPick(row.picked);
-    click(window, window->browseButton());
+    click(window, window->welcomePage().browseButton());
     setFolderDialogAutoPick(L"");
-    EXPECT_EQ(wide(window->pathEdit()->document()->toText()), row.field);
-    EXPECT_EQ(window->setupPath(), row.field);
+    EXPECT_EQ(wide(window->welcomePage().pathEdit()->document()->toText()), row.field);
+    EXPECT_EQ(window->welcomePage().setupPath(), row.field);
   }
 }
 
@@ -616,7 +620,7 @@ TEST_F(ZeloMainWindowTest, TheBridgeShowsTheWizardOnItsPathAndPostsToIt) {
   ASSERT_NE(window, nullptr);
   const HWND native = handle(window);
   EXPECT_TRUE(IsWindowVisible(native));
-  EXPECT_EQ(window->setupPath(), L"T:\\A");
+  EXPECT_EQ(window->welcomePage().setupPath(), L"T:\\A");
   ui->onShowZeloRunning();
   EXPECT_TRUE(pumpUntil([&] { return window->prompt() != nullptr; }));
   ZeloSetupUI::destroyInstance();
@@ -668,16 +672,16 @@ TEST_F(ZeloWizardKeysTest, AnInstallationByKeysAlone) {
   ASSERT_EQ(tab(window), L"broswerButton");
   ASSERT_EQ(tab(window), L"agreementCheckbox");
   tap(VK_SPACE);
-  ASSERT_TRUE(pumpUntil([&] { return window->agreementCheckbox()->isChecked(); }, kKeysMs));
+  ASSERT_TRUE(pumpUntil([&] { return window->welcomePage().agreementCheckbox()->isChecked(); }, kKeysMs));
   ASSERT_EQ(tab(window), L"agreementLabel");
   tap(VK_RETURN);
-  ASSERT_TRUE(pumpUntil([&] { return window->licenceArea()->isVisible(); }, kKeysMs));
+  ASSERT_TRUE(pumpUntil([&] { return window->welcomePage().licence().area()->isVisible(); }, kKeysMs));
   tap(VK_SPACE);
-  ASSERT_TRUE(pumpUntil([&] { return !window->licenceArea()->isVisible(); }, kKeysMs));
+  ASSERT_TRUE(pumpUntil([&] { return !window->welcomePage().licence().area()->isVisible(); }, kKeysMs));
   ASSERT_EQ(tab(window), L"nextButton");
   EXPECT_TRUE(window->nextButton()->background()->isFocus());
   tap(VK_RETURN);
-  ASSERT_TRUE(pumpUntil([&] { return window->currentPage() == ZeloMainWindow::InstallingPage; }, kKeysMs));
+  ASSERT_TRUE(pumpUntil([&] { return window->currentPage() == ZeloMainWindow::Installing; }, kKeysMs));
   EXPECT_EQ(control_.calls(), (std::vector<std::wstring>{L"setSetupPath T:\\OrviZelo",
                                                          L"startDecompress 1"}));
   SendMessageW(handle(window), MSG_DECOMPRESS_FINISH, 0, 0);

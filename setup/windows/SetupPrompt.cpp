@@ -1,6 +1,6 @@
 #include "setup/windows/SetupPrompt.h"
 
-#include "setup/windows/SetupWindowParts.h"
+#include "setup/windows/SetupSkinPieces.h"
 
 #include "ui/widgets/controls/KxPushButton.h"
 #include "ui/widgets/dialog/KxMessageBox.h"

@@ -17,7 +17,7 @@
 #include "setup/SetupMessages.h"
 #include "setup/ZeloSetupSkin.h"
 #include "setup/ZeloSetupUI.h"
-#include "setup/windows/SetupWindowParts.h"
+#include "setup/windows/SetupSkinPieces.h"
 #include "setup/windows/ZeloWindowCode.h"
 
 KX_IMPLEMENT_CLASS_RECORD(ZeloCheckWindow, KxFrameWindow, kZeloWindowCode,

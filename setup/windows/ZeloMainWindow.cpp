@@ -1,14 +1,15 @@
 #include "setup/windows/ZeloMainWindow.h"
 
-#include "setup/windows/SetupWindowParts.h"
+#include "setup/windows/FinishPage.h"
+#include "setup/windows/InstallingPage.h"
+#include "setup/windows/SetupSkinPieces.h"
+#include "setup/windows/WelcomePage.h"
 #include "setup/windows/ZeloWindowCode.h"
 
-#include "ui/widgets/controls/KxCheckBox.h"
 #include "ui/widgets/controls/KxProgressBar.h"
 #include "ui/widgets/controls/KxPushButton.h"
 #include "ui/widgets/frame/KxGraphicsFrameItem.h"
 #include "ui/widgets/layout/KxAnchors.h"
-#include "ui/widgets/layout/KxColumnPositioner.h"
 #include "ui/widgets/widget/KxClicks.h"
 
 #include "ui/core/event/KxItemEventHandler.h"
@@ -29,10 +30,8 @@ const wchar_t kTitle[] = L"OrviZelo 安装";
 constexpr int kWindowIcon = 102;
 constexpr double kStepFontSize = 12;
 constexpr KxColor kWhite{255, 255, 255, 255};
-constexpr KxColor kGrey{128, 128, 128, 255};
-const char* const kProgressPictures[] = {"setup:switch_in_decompress_zh-CN.png",
-                                         "setup:switch_in_decompress_2_zh-CN.png",
-                                         "setup:switch_in_decompress_3_zh-CN.png"};
+constexpr KxColor kBlack{0, 0, 0, 255};
+constexpr KxColor kGreyText{187, 187, 187, 255};
 
 KxGraphicsSimpleTextItem* whiteText(KxGraphicsItem* parent, const wchar_t* text) {
   auto* item = new KxGraphicsSimpleTextItem(parent);
@@ -52,9 +51,9 @@ void followOnBar(KxGraphicsItem* item, KxGraphicsItem* after, KxGraphicsItem* li
 
 }  // namespace
 
-ZeloMainWindow::ZeloMainWindow() : freeSpace_(nullptr) {
+// NOTE: the order the items are made in is the order Tab walks them.
+ZeloMainWindow::ZeloMainWindow() {
   setWindowIcon(kWindowIcon);
-  progressTimer_.onTimeout([this](KxTimer*) { onTimeout(); });
   setWindowTitle(kTitle);
   setCaptionMode(Caption);
   KxWidgetItem::background()->setFillColor({0, 0, 0, 0});
@@ -67,11 +66,10 @@ ZeloMainWindow::ZeloMainWindow() : freeSpace_(nullptr) {
   buildTopArea();
   buildPages();
   buildButtons();
-  buildWelcomePage();
-  buildFinishPage();
+  welcome_ = std::make_unique<WelcomePage>(pages_[Welcome], this,
+                                           [this](bool agreed) { onAgreementChanged(agreed); });
+  finish_ = std::make_unique<FinishPage>(pages_[Finish]);
   listenToWindow();
-  for (const char* url : kProgressPictures) progressPictures_.push_back(setupImage(url));
-  setArchiveBytes(0);
   makeKeyboardReachable();
 }
 
@@ -143,7 +141,7 @@ void ZeloMainWindow::buildTopArea() {
     followOnBar(steps_[step], separator, steps_[0]);
     previous = steps_[step];
   }
-  highlightStep(WelcomePage);
+  highlightStep(Welcome);
 }
 
 void ZeloMainWindow::buildPages() {
@@ -163,9 +161,7 @@ void ZeloMainWindow::buildPages() {
     KxAnchors::anchors(pages_[index])->setFill(pagesContainer_);
     pages_[index]->setVisible(index == 0);
   }
-  progressPicture_ = named(new KxGraphicsPixmapItem(pages_[1]), L"progressPicture");
-  progressPicture_->setPixmap(setupImage(kProgressPictures[0]));
-  progressPicture_->setPos(0, 0);
+  installing_ = std::make_unique<InstallingPage>(pages_[Installing], progressBar_);
 }
 
 // NOTE: "安装" is made before "取消", its neighbour on the right, since keyboard focus moves
@@ -188,40 +184,6 @@ void ZeloMainWindow::buildButtons() {
   kxOnClick(cancelButton_, [this] { onFinishOrQuit(); });
 }
 
-void ZeloMainWindow::buildFinishPage() {
-  auto* page = named(new KxWidgetItem(pages_[2]), L"finishPage");
-  page->setCaptionMode(Caption);
-  KxAnchors::anchors(page)->setFill(pages_[2]);
-
-  auto* label = named(new KxGraphicsSimpleTextItem(page), L"finishLabel");
-  label->setFontSize(14);
-  label->setFontStyle(1);
-  label->setColor(kGrey);
-  label->setText(L"安装已完成！");
-  KxAnchors* a = KxAnchors::anchors(label);
-  a->setLeftMargin(45);
-  a->setLeft({page, KxAnchorLeft});
-  a->setTopMargin(20);
-  a->setTop({page, KxAnchorTop});
-
-  auto* column = named(new KxColumnPositioner(page), L"choices");
-  column->setSpacing(12);
-  a = KxAnchors::anchors(column);
-  a->setTopMargin(18);
-  a->setTop({label, KxAnchorBottom});
-  a->setLeftMargin(-78);
-  a->setLeft({label, KxAnchorRight});
-
-  runCheckbox_ = named(new KxCheckBox(column), L"runZeloCheckbox");
-  runCheckbox_->setText(L"立即运行OrviZelo");
-  runCheckbox_->textItem()->setColor(kGrey);
-  runCheckbox_->setChecked(true);
-  autoRunCheckbox_ = named(new KxCheckBox(column), L"autoRunCheckbox");
-  autoRunCheckbox_->setText(L"开机启动OrviZelo");
-  autoRunCheckbox_->textItem()->setColor(kGrey);
-  autoRunCheckbox_->setVisible(false);
-}
-
 void ZeloMainWindow::listenToWindow() {
   auto* own = static_cast<KxItemEventHandler*>(handler());
   own->listen(KxWindowEvent::staticClassInfo(), [](KxGraphicsItem* item, KxEvent* event) {
@@ -241,7 +203,12 @@ void ZeloMainWindow::listenToWindow() {
 }
 
 void ZeloMainWindow::onCloseRequest() {
-  if (currentPage_ == WelcomePage && !prompt()) showQuitPrompt(true);
+  if (currentPage_ == Welcome && !prompt()) showQuitPrompt(true);
+}
+
+void ZeloMainWindow::onAgreementChanged(bool checked) {
+  nextButton_->setEnabled(checked);
+  nextButton_->textItem()->setColor(checked ? kBlack : kGreyText);
 }
 
 void ZeloMainWindow::highlightStep(int step) {

@@ -1,17 +1,16 @@
-// The wizard's way through its pages: the controller's messages, the buttons, the progress
-// timer and the prompts.
+// The wizard's way through its pages: the controller's messages, the buttons and the prompts.
 #include "setup/windows/ZeloMainWindow.h"
 
-#include "base/InstallPath.h"
 #include "base/LogFile.h"
-#include "base/TextConvert.h"
 #include "setup/ISetupControl.h"
-#include "setup/InstallDataFolders.h"
 #include "setup/InstallFolder.h"
 #include "setup/SetupMessages.h"
+#include "setup/windows/FinishPage.h"
+#include "setup/windows/InstallingPage.h"
 #include "setup/windows/SetupPrompt.h"
+#include "setup/windows/SetupSkinPieces.h"
+#include "setup/windows/WelcomePage.h"
 
-#include "ui/widgets/animation/KxOpacityFade.h"
 #include "ui/widgets/controls/KxCheckBox.h"
 #include "ui/widgets/controls/KxProgressBar.h"
 #include "ui/widgets/controls/KxPushButton.h"
@@ -22,13 +21,11 @@
 #include "ui/core/event/KxEventDispatch.h"
 #include "ui/core/event/KxEventSignalDispatch.h"
 #include "ui/core/event/KxMouseEvent.h"
-#include "ui/core/item/KxGraphicsPixmapItem.h"
 #include "ui/core/item/KxGraphicsSimpleTextItem.h"
 #include "ui/core/scene/KxGraphicsScene.h"
 #include "ui/core/view/KxGraphicsView.h"
 #include "ui/core/view/KxWindow.h"
 
-#include <cmath>
 
 namespace installer {
 
@@ -37,15 +34,7 @@ namespace {
 const wchar_t kDiskError[] = L"读写磁盘发生错误，请检查磁盘空间是\n否足够以及安装目录是否具有读写权限！";
 constexpr KxColor kBlack{0, 0, 0, 255};
 constexpr KxColor kGreyText{187, 187, 187, 255};
-constexpr double kProgressShare = 0.9;  // of the bar that the extraction's messages may fill
-constexpr double kCreep = 0.002;        // a tick's step without messages
 constexpr int kPageFadeMs = 500;
-constexpr int kPictureFadeMs = 2000;
-
-// Without an animation to spare, the item shows at once.
-void fadeIn(KxGraphicsItem* item, int ms) {
-  kxFadeOpacity(item, 0.0, 1.0, ms, KxEasingCurve::Linear);
-}
 
 }  // namespace
 
@@ -53,68 +42,41 @@ void ZeloMainWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case MSG_ZELO_RUNNING: _showPrompt(ZeloRunningPrompt); return;
     case MSG_RETRY_DECOMPRESS:
-      progressTimer_.stop();
+      installing_->stop(false);
       _showPrompt(DecompressFailPrompt);
       return;
     case MSG_DECOMPRESS_PROGRESS:
-      onProgress(static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
+      installing_->onProgress(static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
       return;
     case MSG_DECOMPRESS_FINISH:
-      progressTimer_.stop();
-      progressBar_->setValue(progressBar_->maximum());
+      installing_->stop(true);
       onNextClicked();
       return;
     case MSG_QUIT_SETUP:
-      progressTimer_.stop();
+      installing_->stop(false);
       showQuitPrompt(false);
       return;
     default: return;
   }
 }
 
-// NOTE: a count that is not positive would divide by zero and carry NaN or infinity to the bar:
-// such a message is dropped. An index past the last item counts as the last one.
-void ZeloMainWindow::onProgress(int index, int count) {
-  if (count <= 0) return;
-  if (!progressTimer_.isActive()) progressTimer_.start(kProgressTickMs);
-  const int item = index < 0 ? 0 : (index >= count ? count - 1 : index);
-  const double share = item * kProgressShare / count;
-  if (share > progressBar_->value()) progressBar_->setValue(share);
-}
-
-void ZeloMainWindow::onTimeout() {
-  const double curPos = progressBar_->value();
-  const double currentNum = std::floor(3 * std::sqrt(std::fabs(curPos)));
-  if (currentNum != m_lastNum && currentNum < double(progressPictures_.size())) {
-    writeLog(L"ZeloMainWindow::onTimeout, curPos=%.2f, currentNum=%.2f, m_lastNum=%.2f", curPos,
-             currentNum, m_lastNum);
-    progressPicture_->setPixmap(progressPictures_[size_t(currentNum)]);
-    m_lastNum = currentNum;
-    fadeIn(progressPicture_, kPictureFadeMs);
-  }
-  progressBar_->setValue(curPos + kCreep);
-}
-
 void ZeloMainWindow::onNextClicked() {
   writeLog(L"ZeloMainWindow::onNextClicked, current page is %d", currentPage_);
   switch (currentPage_) {
-    case WelcomePage: {
+    case Welcome: {
       const InstallFolder folder = checkedInstallFolder();
       if (folder.accepted()) startInstalling(folder);
       return;
     }
-    case InstallingPage: showFinishPage(); return;
-    case FinishPage: close(); return;
+    case Installing: showFinishPage(); return;
+    case Finish: close(); return;
     default: return;
   }
 }
 
 // NOTE: the folder checked is the folder installed into.
 InstallFolder ZeloMainWindow::checkedInstallFolder() {
-  InstallFolder folder(setupPath_, longestItem_);
-  if (folder.accepted())
-    folder.requireSpace(requiredSpace_,
-                        freeSpace_ ? freeSpace_(folder.text()) : freeSpaceMB(folder.text()));
+  const InstallFolder folder = welcome_->judgedFolder();
   switch (folder.refusal()) {
     case InstallFolder::kNone: break;
     case InstallFolder::kNoSpace: _showPrompt(NoSpacePrompt); break;
@@ -129,10 +91,10 @@ InstallFolder ZeloMainWindow::checkedInstallFolder() {
 
 void ZeloMainWindow::startInstalling(const InstallFolder& folder) {
   if (control_) control_->setSetupPath(folder);
-  switchPage(WelcomePage, InstallingPage);
+  switchPage(Welcome, Installing);
   if (control_) control_->startDecompress(true);
-  highlightStep(InstallingPage);
-  currentPage_ = InstallingPage;
+  highlightStep(Installing);
+  currentPage_ = Installing;
   nextButton_->setEnabled(false);
   nextButton_->setVisible(false);
   cancelButton_->setEnabled(false);
@@ -143,9 +105,9 @@ void ZeloMainWindow::startInstalling(const InstallFolder& folder) {
 }
 
 void ZeloMainWindow::showFinishPage() {
-  switchPage(InstallingPage, FinishPage);
-  currentPage_ = FinishPage;
-  highlightStep(FinishPage);
+  switchPage(Installing, Finish);
+  currentPage_ = Finish;
+  highlightStep(Finish);
   nextButton_->setVisible(false);
   cancelButton_->setText(L"完成");
   cancelButton_->setEnabled(true);
@@ -162,7 +124,7 @@ void ZeloMainWindow::switchPage(int from, int to) {
 }
 
 void ZeloMainWindow::onFinishOrQuit() {
-  if (currentPage_ == FinishPage)
+  if (currentPage_ == Finish)
     finish();
   else if (!prompt())
     showQuitPrompt(true);
@@ -172,8 +134,8 @@ void ZeloMainWindow::finish() {
   cancelButton_->setEnabled(false);
   if (KxWindow* native = nativeWindow()) ShowWindow(native->handle(), SW_HIDE);
   if (control_) {
-    if (runCheckbox_->isChecked()) control_->runApp();
-    control_->setAutoRun(autoRunCheckbox_->isChecked());
+    if (finish_->runCheckbox()->isChecked()) control_->runApp();
+    control_->setAutoRun(finish_->autoRunCheckbox()->isChecked());
   }
   PostQuitMessage(0);
 }
@@ -219,7 +181,7 @@ KxMessageBox* ZeloMainWindow::_showPrompt(int type) {
 }
 
 void ZeloMainWindow::onPromptAnswered(KxMessageBox* box, KxPushButton* button) {
-  if (currentPage_ != InstallingPage || !control_) return;
+  if (currentPage_ != Installing || !control_) return;
   if (button == box->button(KxMessageBox::OkButton)) {
     control_->forceQuit();
     resetMouseState();
@@ -262,6 +224,5 @@ void ZeloMainWindow::resetMouseState() {
   KxMouseEvent event;
   KxEventDispatch::sendEvent(view(), &event);
 }
-
 
 }  // namespace installer

@@ -7,6 +7,9 @@
 #include "setup/ISetupControl.h"
 #include "setup/InstallFolder.h"
 #include "setup/SetupMessages.h"
+#include "setup/windows/InstallingPage.h"
+#include "setup/windows/LicencePanel.h"
+#include "setup/windows/WelcomePage.h"
 #include "setup/windows/ZeloCheckWindow.h"
 #include "setup/windows/ZeloMainWindow.h"
 
@@ -52,31 +55,31 @@ void settle(KxGraphicsItem* item) {
 }
 
 void toInstalling(ZeloMainWindow* window) {
-  window->agreementCheckbox()->setChecked(true);
+  window->welcomePage().agreementCheckbox()->setChecked(true);
   window->onNextClicked();
   window->onMessage(MSG_DECOMPRESS_PROGRESS, 60, 100);
-  window->onTimeout();
-  settle(window->page(ZeloMainWindow::InstallingPage));
-  settle(window->progressPicture());
+  window->installingPage().onTimeout();
+  settle(window->page(ZeloMainWindow::Installing));
+  settle(window->installingPage().progressPicture());
 }
 
 bool apply(ZeloMainWindow* window, const wchar_t* state) {
   auto is = [state](const wchar_t* name) { return wcscmp(state, name) == 0; };
   if (is(L"welcome")) return true;
   if (is(L"licence")) {
-    window->agreementCheckbox()->setChecked(true);
-    window->licenceArea()->setVisible(true);
+    window->welcomePage().agreementCheckbox()->setChecked(true);
+    window->welcomePage().licence().area()->setVisible(true);
   } else if (is(L"keyboard")) {
-    window->agreementCheckbox()->setChecked(true);
+    window->welcomePage().agreementCheckbox()->setChecked(true);
     window->focusFirstControl();
   } else if (is(L"invalid-path")) {
-    window->setSetupPath(L"C:\\Program Files\\CON");
-    window->agreementCheckbox()->setChecked(true);
+    window->welcomePage().setSetupPath(L"C:\\Program Files\\CON");
+    window->welcomePage().agreementCheckbox()->setChecked(true);
     window->onNextClicked();
   } else if (is(L"no-space")) {
-    window->setFreeSpaceProbe(little);
-    window->setSetupPath(window->setupPath());
-    window->agreementCheckbox()->setChecked(true);
+    window->welcomePage().setFreeSpaceProbe(little);
+    window->welcomePage().setSetupPath(window->welcomePage().setupPath());
+    window->welcomePage().agreementCheckbox()->setChecked(true);
     window->onNextClicked();
   } else if (is(L"quit")) {
     window->onFinishOrQuit();
@@ -94,7 +97,7 @@ bool apply(ZeloMainWindow* window, const wchar_t* state) {
   } else if (is(L"finish")) {
     toInstalling(window);
     window->onMessage(MSG_DECOMPRESS_FINISH, 0, 0);
-    settle(window->page(ZeloMainWindow::FinishPage));
+    settle(window->page(ZeloMainWindow::Finish));
   } else {
     return false;
   }
@@ -111,9 +114,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
   NoControl control;
   auto* window = new ZeloMainWindow;
   window->setAttribute(KxFrameWindow::DeleteOnDestroy);
-  window->setFreeSpaceProbe(plenty);
-  window->setArchiveBytes(34867765);
-  window->setSetupPath(L"C:\\Program Files\\tarsel\\OrviZelo");
+  window->welcomePage().setFreeSpaceProbe(plenty);
+  window->welcomePage().setArchiveBytes(34867765);
+  window->welcomePage().setSetupPath(L"C:\\Program Files\\tarsel\\OrviZelo");
   window->setControl(&control);
   if (!apply(window, __wargv[1])) {
     delete window;

@@ -1,33 +1,31 @@
-// The wizard's welcome page: install folder with its space figures, the agreement and the
-// fold-out licence.
-#include "setup/windows/ZeloMainWindow.h"
+#include "setup/windows/WelcomePage.h"
 
 #include "base/InstallPath.h"
 #include "setup/InstallDataFolders.h"
 #include "setup/windows/FolderDialog.h"
-#include "setup/windows/SetupWindowParts.h"
+#include "setup/windows/LicencePanel.h"
+#include "setup/windows/SetupSkinPieces.h"
 
 #include "ui/widgets/controls/KxCheckBox.h"
 #include "ui/widgets/controls/KxCheckBoxEvent.h"
 #include "ui/widgets/controls/KxPushButton.h"
-#include "ui/widgets/controls/KxScrollArea.h"
 #include "ui/widgets/frame/KxGraphicsFrameItem.h"
 #include "ui/widgets/layout/KxAnchors.h"
-#include "ui/widgets/layout/KxColumnPositioner.h"
 #include "ui/widgets/text/KxCharFormat.h"
 #include "ui/widgets/text/KxLineEdit.h"
 #include "ui/widgets/text/KxNumWidthDocValidater.h"
 #include "ui/widgets/text/KxTextDocument.h"
 #include "ui/widgets/text/KxTextEditEvent.h"
 #include "ui/widgets/widget/KxClicks.h"
+#include "ui/widgets/window/KxFrameWindow.h"
 
 #include "ui/core/event/KxEventSignalDispatch.h"
+#include "ui/core/event/KxFocusEvents.h"
 #include "ui/core/event/KxHoverEvents.h"
 #include "ui/core/item/KxGraphicsMarginsPixmapItem.h"
+#include "ui/core/item/KxGraphicsRectItem.h"
 #include "ui/core/item/KxGraphicsSimpleTextItem.h"
-#include "ui/core/paint/KxTextMeasurer.h"
 #include "ui/core/resource/KxCursor.h"
-#include "ui/core/resource/KxResourceLib.h"
 #include "ui/core/view/KxWindow.h"
 
 namespace installer {
@@ -37,9 +35,7 @@ namespace {
 constexpr KxColor kGrey{128, 128, 128, 255};
 constexpr KxColor kFieldText{119, 119, 119, 255};
 constexpr KxColor kLinkColor{255, 136, 17, 255};
-constexpr KxColor kLicenceColor{49, 49, 49, 255};
-constexpr KxColor kBlack{0, 0, 0, 255};
-constexpr KxColor kGreyText{187, 187, 187, 255};
+constexpr KxColor kLinkFocus{255, 136, 17, 48};
 constexpr int kPathWidth = 120;  // display units: a wide character counts two
 
 std::wstring toWide(const KxString& text) { return std::wstring(text.constData(), text.length()); }
@@ -58,16 +54,24 @@ void showHandOver(KxEventSignalDispatch* signals) {
 
 }  // namespace
 
-void ZeloMainWindow::buildWelcomePage() {
-  auto* page = named(new KxWidgetItem(pages_[0]), L"welcomePage");
-  page->setCaptionMode(Caption);
-  KxAnchors::anchors(page)->setFill(pages_[0]);
-  buildPathArea(page);
-  buildAgreement(page);
-  buildLicence(page);
+WelcomePage::WelcomePage(KxGraphicsItem* page, KxFrameWindow* window,
+                         std::function<void(bool)> onAgreement)
+    : window_(window), onAgreement_(std::move(onAgreement)) {
+  root_ = named(new KxWidgetItem(page), L"welcomePage");
+  root_->setCaptionMode(KxWidgetItem::Caption);
+  root_->setAccessibleName(L"欢迎使用OrviZelo");
+  KxAnchors::anchors(root_)->setFill(page);
+  buildPathArea();
+  buildAgreement();
+  licence_ = std::make_unique<LicencePanel>(root_);
+  makeKeyboardReachable();
+  setArchiveBytes(0);
 }
 
-void ZeloMainWindow::buildPathArea(KxWidgetItem* page) {
+WelcomePage::~WelcomePage() = default;
+
+void WelcomePage::buildPathArea() {
+  KxWidgetItem* page = root_;
   auto* caption = named(new KxGraphicsSimpleTextItem(page), L"folderCaption");
   caption->setFontStyle(1);
   caption->setFontSize(14);
@@ -134,7 +138,7 @@ void ZeloMainWindow::buildPathArea(KxWidgetItem* page) {
 
 // Anchors follow their targets, not the label's own size: a label whose text changed is placed
 // afresh, so that it keeps its right edge and its centre line.
-void ZeloMainWindow::anchorFreeLabel() {
+void WelcomePage::anchorFreeLabel() {
   KxAnchors::removeAnchors(freeLabel_);
   KxAnchors* a = KxAnchors::anchors(freeLabel_);
   a->setRightMargin(45);
@@ -142,16 +146,17 @@ void ZeloMainWindow::anchorFreeLabel() {
   a->setVerticalCenter({requireLabel_, KxAnchorVCenter});
 }
 
-void ZeloMainWindow::buildAgreement(KxWidgetItem* page) {
+void WelcomePage::buildAgreement() {
+  KxWidgetItem* page = root_;
   agreementCheckbox_ = named(new KxCheckBox(page), L"agreementCheckbox");
   agreementCheckbox_->setText(L"我已阅读了");
   agreementCheckbox_->textItem()->setColor(kFieldText);
   KxAnchors::anchors(agreementCheckbox_->textItem())->setVerticalCenterOffset(2);
   agreementCheckbox_->signals()->listen(
       KxCheckBoxEvent::staticClassInfo(), [this](KxRttiObject*, KxEvent* event) {
-        onAgreementChanged(static_cast<KxCheckBoxEvent*>(event)->checked != 0);
+        if (onAgreement_) onAgreement_(static_cast<KxCheckBoxEvent*>(event)->checked != 0);
       });
-  onAgreementChanged(false);
+  if (onAgreement_) onAgreement_(false);
 
   // NOTE: the link is a text button, so that it takes the keyboard and screen readers see it
   // as what it does; its text item keeps the link's look.
@@ -164,7 +169,7 @@ void ZeloMainWindow::buildAgreement(KxWidgetItem* page) {
   const KxRectF text = agreementLabel_->textItem()->rect();
   agreementLabel_->setSize(text.width, text.height);
   showHandOver(agreementLabel_->signals());
-  kxOnClick(agreementLabel_, [this] { licenceArea_->setVisible(!licenceArea_->isVisible()); });
+  kxOnClick(agreementLabel_, [this] { licence_->area()->setVisible(!licence_->area()->isVisible()); });
   KxAnchors* a = KxAnchors::anchors(agreementLabel_);
   a->setRightMargin(36);
   a->setRight({page, KxAnchorRight});
@@ -177,55 +182,35 @@ void ZeloMainWindow::buildAgreement(KxWidgetItem* page) {
   a->setBottom({page, KxAnchorBottom});
 }
 
-void ZeloMainWindow::buildLicence(KxWidgetItem* page) {
-  licenceArea_ = named(new KxGraphicsMarginsPixmapItem(page), L"licenceArea");
-  KxAnchors* a = KxAnchors::anchors(licenceArea_);
-  a->setBottomMargin(70);
-  a->setFill(page);
-  licenceArea_->setVisible(false);
+// NOTE: the items were made in reading order (field, browse button, check box, licence link),
+// and Tab follows the order they were made in.
+void WelcomePage::makeKeyboardReachable() {
+  browseButton_->setStateImage(KxGraphicsFrameItem::FocusSlot,
+                               setupImage("setup:broswer_hover.png"));
+  // What a screen reader calls the controls that show no text of their own.
+  pathEdit_->setAccessibleName(L"安装目录");
+  browseButton_->setAccessibleName(L"浏览");
 
-  auto* frame = named(new KxGraphicsMarginsPixmapItem(licenceArea_), L"licenceFrame");
-  frame->setPixmap(setupImage("setup:licence_bk.png"));
-  frame->setMargins({6, 0, 100, 0});
-  frame->setDrawCentre(true);
-  a = KxAnchors::anchors(frame);
-  a->setTop({licenceArea_, KxAnchorTop});
-  a->setLeft({licenceArea_, KxAnchorLeft});
-  a->setRight({licenceArea_, KxAnchorRight});
-
-  auto* area = named(new KxScrollArea(frame), L"licenceScollArea");
-  licenceScrollArea_ = area;
-  area->background()->setVisible(false);
-  a = KxAnchors::anchors(area);
-  a->setBottomMargin(8);
-  a->setFill(frame);
-
-  auto* column = named(new KxColumnPositioner(area), L"licenceColumn");
-  a = KxAnchors::anchors(column);
-  a->setLeftMargin(12);
-  a->setLeft({area, KxAnchorLeft});
-  a->setRightMargin(20);
-  a->setRight({area, KxAnchorRight});
-  auto* spacer = new KxGraphicsItem(column);
-  spacer->setSize(1, 10);
-
-  licenceText_ = named(new KxGraphicsSimpleTextItem(column), L"licenceText");
-  licenceText_->setColor(kLicenceColor);
-  const KxByteArray bytes = KxResourceLib::instance()->load(KxUrl("setup:licence_zh-CN.txt"));
-  const KxString text = KxString::fromUtf8(bytes.constData(), bytes.size());
-  licenceText_->setText(text);
-  // Wrapped at the column's width, so that the area scrolls it.
-  const double width = area->rect().width - 12 - 20;
-  const KxRectF wrapped =
-      KxTextMeasurer::instance().measure(text.constData(), text.length(), licenceText_->textStyle(), width);
-  licenceText_->setSize(width, wrapped.height);
-  // A wheel line is a line of the licence.
-  area->setLineStep(
-      KxTextMeasurer::instance().measure(L"\u534f", 1, licenceText_->textStyle(), width).height);
-  area->setContent(column);
+  // The licence link has no skin of its own: its focus shows as a tint behind its text.
+  focusTint_ = named(new KxGraphicsRectItem(agreementLabel_), L"focusTint");
+  focusTint_->setColor(kLinkFocus);
+  focusTint_->setZValue(-1);
+  focusTint_->setVisible(false);
+  KxAnchors* a = KxAnchors::anchors(focusTint_);
+  a->setMargins(-2);
+  a->setFill(agreementLabel_);
+  agreementLabel_->signals()->listen(KxFocusInEvent::staticClassInfo(),
+                                     [this](KxRttiObject*, KxEvent*) { focusTint_->setVisible(true); });
+  agreementLabel_->signals()->listen(
+      KxFocusOutEvent::staticClassInfo(),
+      [this](KxRttiObject*, KxEvent*) { focusTint_->setVisible(false); });
 }
 
-void ZeloMainWindow::setSetupPath(const std::wstring& path) {
+std::vector<KxWidgetItem*> WelcomePage::tabStops() const {
+  return {pathEdit_, browseButton_, agreementCheckbox_, agreementLabel_};
+}
+
+void WelcomePage::setSetupPath(const std::wstring& path) {
   fillField(path);
   if (followsField_) return;
   followsField_ = true;
@@ -236,7 +221,7 @@ void ZeloMainWindow::setSetupPath(const std::wstring& path) {
 }
 
 // The field's text replaced at once: one update of the path and the labels, not one a unit.
-void ZeloMainWindow::fillField(const std::wstring& path) {
+void WelcomePage::fillField(const std::wstring& path) {
   fillingField_ = true;
   KxTextDocument* document = pathEdit_->document();
   document->clear();
@@ -246,31 +231,35 @@ void ZeloMainWindow::fillField(const std::wstring& path) {
   onPathEdited();
 }
 
-void ZeloMainWindow::setArchiveBytes(uint64_t bytes) {
+void WelcomePage::setArchiveBytes(uint64_t bytes) {
   if (bytes == 0) bytes = archiveResourceBytes();
   requiredSpace_ = requiredSpaceMB(bytes);
   requireLabel_->setText(bytes ? KxString(requiredSpaceText(requiredSpace_).c_str())
                                : KxString(L"所需空间："));
 }
 
-void ZeloMainWindow::onPathEdited() {
+void WelcomePage::onPathEdited() {
   setupPath_ = toWide(pathEdit_->document()->toText());
   refreshFreeLabel();
 }
 
-void ZeloMainWindow::refreshFreeLabel() {
-  const double freeMB = freeSpace_ ? freeSpace_(setupPath_) : freeSpaceMB(setupPath_);
-  freeLabel_->setText(KxString(freeSpaceText(freeMB).c_str()));
+void WelcomePage::refreshFreeLabel() {
+  freeLabel_->setText(KxString(freeSpaceText(freeSpace(setupPath_)).c_str()));
   anchorFreeLabel();
 }
 
-void ZeloMainWindow::onAgreementChanged(bool checked) {
-  nextButton_->setEnabled(checked);
-  nextButton_->textItem()->setColor(checked ? kBlack : kGreyText);
+double WelcomePage::freeSpace(const std::wstring& path) const {
+  return freeSpace_ ? freeSpace_(path) : freeSpaceMB(path);
 }
 
-void ZeloMainWindow::browseFolder() {
-  KxWindow* native = nativeWindow();
+InstallFolder WelcomePage::judgedFolder() const {
+  InstallFolder folder(setupPath_, longestItem_);
+  if (folder.accepted()) folder.requireSpace(requiredSpace_, freeSpace(folder.text()));
+  return folder;
+}
+
+void WelcomePage::browseFolder() {
+  KxWindow* native = window_ ? window_->nativeWindow() : nullptr;
   const std::wstring path = installPathInFolder(pickFolder(native ? native->handle() : nullptr));
   if (!path.empty()) fillField(path);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/widgets/animation/KxOpacityFade.h"
 #include "ui/widgets/controls/KxPushButton.h"
 
 #include "ui/core/resource/KxPixmap.h"
@@ -9,6 +10,11 @@
 
 // An image of the "setup" library (or any other URL).
 inline KxPixmap setupImage(const char* url) { return KxPixmap(KxUrl(url)); }
+
+// Fades item in over ms; without an animation to spare, the item shows at once.
+inline void fadeIn(KxGraphicsItem* item, int ms) {
+  kxFadeOpacity(item, 0.0, 1.0, ms, KxEasingCurve::Linear);
+}
 
 // The item, given its element name.
 template <typename T>

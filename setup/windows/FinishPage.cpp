@@ -1,0 +1,54 @@
+#include "setup/windows/FinishPage.h"
+
+#include "setup/windows/SetupSkinPieces.h"
+
+#include "ui/widgets/controls/KxCheckBox.h"
+#include "ui/widgets/layout/KxAnchors.h"
+#include "ui/widgets/layout/KxColumnPositioner.h"
+
+#include "ui/core/item/KxGraphicsSimpleTextItem.h"
+
+namespace installer {
+
+namespace {
+
+constexpr KxColor kGrey{128, 128, 128, 255};
+
+}  // namespace
+
+FinishPage::FinishPage(KxGraphicsItem* page) {
+  root_ = named(new KxWidgetItem(page), L"finishPage");
+  root_->setCaptionMode(KxWidgetItem::Caption);
+  root_->setAccessibleName(L"安装已完成！");
+  KxAnchors::anchors(root_)->setFill(page);
+
+  auto* label = named(new KxGraphicsSimpleTextItem(root_), L"finishLabel");
+  label->setFontSize(14);
+  label->setFontStyle(1);
+  label->setColor(kGrey);
+  label->setText(L"安装已完成！");
+  KxAnchors* a = KxAnchors::anchors(label);
+  a->setLeftMargin(45);
+  a->setLeft({root_, KxAnchorLeft});
+  a->setTopMargin(20);
+  a->setTop({root_, KxAnchorTop});
+
+  auto* column = named(new KxColumnPositioner(root_), L"choices");
+  column->setSpacing(12);
+  a = KxAnchors::anchors(column);
+  a->setTopMargin(18);
+  a->setTop({label, KxAnchorBottom});
+  a->setLeftMargin(-78);
+  a->setLeft({label, KxAnchorRight});
+
+  runCheckbox_ = named(new KxCheckBox(column), L"runZeloCheckbox");
+  runCheckbox_->setText(L"立即运行OrviZelo");
+  runCheckbox_->textItem()->setColor(kGrey);
+  runCheckbox_->setChecked(true);
+  autoRunCheckbox_ = named(new KxCheckBox(column), L"autoRunCheckbox");
+  autoRunCheckbox_->setText(L"开机启动OrviZelo");
+  autoRunCheckbox_->textItem()->setColor(kGrey);
+  autoRunCheckbox_->setVisible(false);
+}
+
+}  // namespace installer
