@@ -1,5 +1,6 @@
 #include "ui/widgets/layout/KxAnchorGeometry.h"
 #include "ui/widgets/layout/KxAnchors.h"
+#include "ui/widgets/layout/KxPin.h"
 #include "ui/widgets/tests/AnchorFixture.h"
 #include "ui/widgets/tests/DebugCapture.h"
 
@@ -106,6 +107,19 @@ TEST_F(KxAnchorsTest, PlacesTheItemAsEachAnchoringSays) {
          f.anchors()->setFill(f.sibling);
        },
        22, 12, 26, 16},
+      // The compact form sets the same lines and margins.
+      {"pinned under the sibling by 2, to the parent's sides by 3",
+       [](AnchorFixture& f) {
+         kxPin(f.item).top(f.sibling, KxAnchorBottom, 2).left(f.parent, 3).right(f.parent, 3);
+       },
+       3, 32, 94, 6},
+      {"pinned left of the sibling by 4, 5 above the parent's centre",
+       [](AnchorFixture& f) {
+         kxPin(f.item).right(f.sibling, KxAnchorLeft, 4).verticalCenter(f.parent, -5);
+       },
+       6, 17, 10, 6},
+      {"pinned filling the sibling with margins 2",
+       [](AnchorFixture& f) { kxPin(f.item).fill(f.sibling, 2); }, 22, 12, 26, 16},
   };
   for (const Row& row : rows) {
     KxAnchors::removeAnchors(item);
