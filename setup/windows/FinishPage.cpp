@@ -4,6 +4,7 @@
 
 #include "ui/widgets/controls/KxCheckBox.h"
 #include "ui/widgets/layout/KxAnchors.h"
+#include "ui/widgets/layout/KxPin.h"
 #include "ui/widgets/layout/KxColumnPositioner.h"
 
 #include "ui/core/item/KxGraphicsSimpleTextItem.h"
@@ -27,19 +28,11 @@ FinishPage::FinishPage(KxGraphicsItem* page) {
   label->setFontStyle(1);
   label->setColor(kGrey);
   label->setText(L"安装已完成！");
-  KxAnchors* a = KxAnchors::anchors(label);
-  a->setLeftMargin(45);
-  a->setLeft({root_, KxAnchorLeft});
-  a->setTopMargin(20);
-  a->setTop({root_, KxAnchorTop});
+  kxPin(label).left(root_, 45).top(root_, 20);
 
   auto* column = named(new KxColumnPositioner(root_), L"choices");
   column->setSpacing(12);
-  a = KxAnchors::anchors(column);
-  a->setTopMargin(18);
-  a->setTop({label, KxAnchorBottom});
-  a->setLeftMargin(-78);
-  a->setLeft({label, KxAnchorRight});
+  kxPin(column).top(label, KxAnchorBottom, 18).left(label, KxAnchorRight, -78);
 
   runCheckbox_ = named(new KxCheckBox(column), L"runZeloCheckbox");
   runCheckbox_->setText(L"立即运行OrviZelo");

@@ -5,6 +5,7 @@
 #include "ui/widgets/controls/KxScrollArea.h"
 #include "ui/widgets/frame/KxGraphicsFrameItem.h"
 #include "ui/widgets/layout/KxAnchors.h"
+#include "ui/widgets/layout/KxPin.h"
 #include "ui/widgets/layout/KxColumnPositioner.h"
 
 #include "ui/core/item/KxGraphicsMarginsPixmapItem.h"
@@ -31,10 +32,7 @@ LicencePanel::LicencePanel(KxGraphicsItem* page) {
   frame->setPixmap(setupImage("setup:licence_bk.png"));
   frame->setMargins({6, 0, 100, 0});
   frame->setDrawCentre(true);
-  a = KxAnchors::anchors(frame);
-  a->setTop({licenceArea_, KxAnchorTop});
-  a->setLeft({licenceArea_, KxAnchorLeft});
-  a->setRight({licenceArea_, KxAnchorRight});
+  kxPin(frame).top(licenceArea_).left(licenceArea_).right(licenceArea_);
 
   auto* area = named(new KxScrollArea(frame), L"licenceScollArea");
   licenceScrollArea_ = area;
@@ -44,11 +42,7 @@ LicencePanel::LicencePanel(KxGraphicsItem* page) {
   a->setFill(frame);
 
   auto* column = named(new KxColumnPositioner(area), L"licenceColumn");
-  a = KxAnchors::anchors(column);
-  a->setLeftMargin(12);
-  a->setLeft({area, KxAnchorLeft});
-  a->setRightMargin(20);
-  a->setRight({area, KxAnchorRight});
+  kxPin(column).left(area, 12).right(area, 20);
   auto* spacer = new KxGraphicsItem(column);
   spacer->setSize(1, 10);
 

@@ -5,6 +5,7 @@
 #include "ui/widgets/controls/KxPushButton.h"
 #include "ui/widgets/dialog/KxMessageBox.h"
 #include "ui/widgets/layout/KxAnchors.h"
+#include "ui/widgets/layout/KxPin.h"
 
 #include "ui/core/item/KxGraphicsMarginsPixmapItem.h"
 #include "ui/core/item/KxGraphicsSimpleTextItem.h"
@@ -37,10 +38,7 @@ KxMessageBox* makeSetupPrompt(KxGraphicsItem* window) {
   skinCloseButton(close);
   KxGraphicsItem* title = close->parentItem();
   KxAnchors::removeAnchors(close);
-  KxAnchors* a = KxAnchors::anchors(close);
-  a->setTopMargin(2);
-  a->setTop({title, KxAnchorTop});
-  a->setRight({title, KxAnchorRight});
+  kxPin(close).top(title, 2).right(title);
 
   KxPushButton* cancel = box->button(KxMessageBox::CancelButton);
   KxPushButton* ok = box->button(KxMessageBox::OkButton);
@@ -51,14 +49,8 @@ KxMessageBox* makeSetupPrompt(KxGraphicsItem* window) {
   // The same size as its neighbour: the box gives its buttons no size of their own.
   ok->setSize(70, 28);
   KxAnchors::removeAnchors(cancel);
-  a = KxAnchors::anchors(cancel);
-  a->setRightMargin(13);
-  a->setRight({row, KxAnchorRight});
-  a->setVerticalCenter({row, KxAnchorVCenter});
+  kxPin(cancel).right(row, 13).verticalCenter(row);
   KxAnchors::removeAnchors(ok);
-  a = KxAnchors::anchors(ok);
-  a->setRightMargin(8);
-  a->setRight({cancel, KxAnchorLeft});
-  a->setVerticalCenter({row, KxAnchorVCenter});
+  kxPin(ok).right(cancel, KxAnchorLeft, 8).verticalCenter(row);
   return box;
 }

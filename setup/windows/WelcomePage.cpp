@@ -11,6 +11,7 @@
 #include "ui/widgets/controls/KxPushButton.h"
 #include "ui/widgets/frame/KxGraphicsFrameItem.h"
 #include "ui/widgets/layout/KxAnchors.h"
+#include "ui/widgets/layout/KxPin.h"
 #include "ui/widgets/text/KxCharFormat.h"
 #include "ui/widgets/text/KxLineEdit.h"
 #include "ui/widgets/text/KxNumWidthDocValidater.h"
@@ -78,21 +79,11 @@ void WelcomePage::buildPathArea() {
   caption->setColor(kGrey);
   caption->setText(L"安装目录");
   caption->setHeight(16);
-  KxAnchors* a = KxAnchors::anchors(caption);
-  a->setLeftMargin(40);
-  a->setLeft({page, KxAnchorLeft});
-  a->setTopMargin(40);
-  a->setTop({page, KxAnchorTop});
+  kxPin(caption).left(page, 40).top(page, 40);
 
   auto* frame = named(new KxGraphicsMarginsPixmapItem(page), L"editFrame");
   frame->setPixmap(setupImage("setup:edit_bk.png"));
-  a = KxAnchors::anchors(frame);
-  a->setTopMargin(2);
-  a->setTop({caption, KxAnchorBottom});
-  a->setLeftMargin(35);
-  a->setLeft({page, KxAnchorLeft});
-  a->setRightMargin(35);
-  a->setRight({page, KxAnchorRight});
+  kxPin(frame).top(caption, KxAnchorBottom, 2).left(page, 35).right(page, 35);
 
   // The field is made before the browse button beside it: keyboard focus follows that order.
   pathEdit_ = named(new KxLineEdit(frame), L"setupPathEdit");
@@ -109,27 +100,15 @@ void WelcomePage::buildPathArea() {
   browseButton_->setStateImageAndSize(setupImage("setup:broswer_bk.png"));
   browseButton_->setStateImage(1, setupImage("setup:broswer_hover.png"));
   browseButton_->setStateImage(2, setupImage("setup:broswer_press.png"));
-  a = KxAnchors::anchors(browseButton_);
-  a->setRightMargin(14);
-  a->setRight({frame, KxAnchorRight});
-  a->setVerticalCenter({frame, KxAnchorVCenter});
+  kxPin(browseButton_).right(frame, 14).verticalCenter(frame);
   showHandOver(browseButton_->signals());
   kxOnClick(browseButton_, [this] { browseFolder(); });
 
-  a = KxAnchors::anchors(pathEdit_);
-  a->setLeftMargin(8);
-  a->setLeft({frame, KxAnchorLeft});
-  a->setRightMargin(12);
-  a->setRight({browseButton_, KxAnchorLeft});
-  a->setVerticalCenter({frame, KxAnchorVCenter});
+  kxPin(pathEdit_).left(frame, 8).right(browseButton_, KxAnchorLeft, 12).verticalCenter(frame);
 
   requireLabel_ = named(new KxGraphicsSimpleTextItem(page), L"requireLabel");
   requireLabel_->setColor(kGrey);
-  a = KxAnchors::anchors(requireLabel_);
-  a->setTopMargin(8);
-  a->setTop({frame, KxAnchorBottom});
-  a->setLeftMargin(40);
-  a->setLeft({page, KxAnchorLeft});
+  kxPin(requireLabel_).top(frame, KxAnchorBottom, 8).left(page, 40);
 
   freeLabel_ = named(new KxGraphicsSimpleTextItem(page), L"freeLabel");
   freeLabel_->setColor(kGrey);
@@ -140,10 +119,7 @@ void WelcomePage::buildPathArea() {
 // afresh, so that it keeps its right edge and its centre line.
 void WelcomePage::anchorFreeLabel() {
   KxAnchors::removeAnchors(freeLabel_);
-  KxAnchors* a = KxAnchors::anchors(freeLabel_);
-  a->setRightMargin(45);
-  a->setRight({freeLabel_->parentItem(), KxAnchorRight});
-  a->setVerticalCenter({requireLabel_, KxAnchorVCenter});
+  kxPin(freeLabel_).right(freeLabel_->parentItem(), 45).verticalCenter(requireLabel_);
 }
 
 void WelcomePage::buildAgreement() {
@@ -170,16 +146,9 @@ void WelcomePage::buildAgreement() {
   agreementLabel_->setSize(text.width, text.height);
   showHandOver(agreementLabel_->signals());
   kxOnClick(agreementLabel_, [this] { licence_->area()->setVisible(!licence_->area()->isVisible()); });
-  KxAnchors* a = KxAnchors::anchors(agreementLabel_);
-  a->setRightMargin(36);
-  a->setRight({page, KxAnchorRight});
-  a->setVerticalCenterOffset(2);
-  a->setVerticalCenter({agreementCheckbox_, KxAnchorVCenter});
+  kxPin(agreementLabel_).right(page, 36).verticalCenter(agreementCheckbox_, 2);
 
-  a = KxAnchors::anchors(agreementCheckbox_);
-  a->setRight({agreementLabel_, KxAnchorLeft});
-  a->setBottomMargin(56);
-  a->setBottom({page, KxAnchorBottom});
+  kxPin(agreementCheckbox_).right(agreementLabel_, KxAnchorLeft, 0).bottom(page, 56);
 }
 
 // NOTE: the items were made in reading order (field, browse button, check box, licence link),
@@ -196,9 +165,7 @@ void WelcomePage::makeKeyboardReachable() {
   focusTint_->setColor(kLinkFocus);
   focusTint_->setZValue(-1);
   focusTint_->setVisible(false);
-  KxAnchors* a = KxAnchors::anchors(focusTint_);
-  a->setMargins(-2);
-  a->setFill(agreementLabel_);
+  kxPin(focusTint_).fill(agreementLabel_, -2);
   agreementLabel_->signals()->listen(KxFocusInEvent::staticClassInfo(),
                                      [this](KxRttiObject*, KxEvent*) { focusTint_->setVisible(true); });
   agreementLabel_->signals()->listen(

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/controls/KxPushButton.h"
 #include "ui/widgets/layout/KxAnchors.h"
+#include "ui/widgets/layout/KxPin.h"
 #include "ui/widgets/widget/KxClicks.h"
 
 #include "ui/core/event/KxItemEventHandler.h"
@@ -78,37 +79,23 @@ void ZeloCheckWindow::buildBackground() {
 void ZeloCheckWindow::buildTitleArea() {
   topPart_ = named(new KxGraphicsMarginsPixmapItem(this), L"topPart");
   topPart_->setMargins({9, 0, 8, 0});
-  KxAnchors* a = KxAnchors::anchors(topPart_);
-  a->setTop({this, KxAnchorTop});
-  a->setLeft({this, KxAnchorLeft});
-  a->setRight({this, KxAnchorRight});
+  kxPin(topPart_).top(this).left(this).right(this);
   topPart_->setHeight(34);
 
   auto* logo = named(new KxGraphicsPixmapItem(topPart_), L"zeloLogo");
   logo->setPixmap(setupImage("setup:app_logo.png"));
-  a = KxAnchors::anchors(logo);
-  a->setLeftMargin(15);
-  a->setLeft({topPart_, KxAnchorLeft});
-  a->setTopMargin(5);
-  a->setTop({topPart_, KxAnchorTop});
+  kxPin(logo).left(topPart_, 15).top(topPart_, 5);
 
   auto* caption = named(new KxGraphicsSimpleTextItem(topPart_), L"captionText");
   caption->setFontStyle(1);
   caption->setColor(kWhite);
   caption->setText(kCaption);
-  a = KxAnchors::anchors(caption);
-  a->setLeftMargin(5);
-  a->setLeft({logo, KxAnchorRight});
-  a->setVerticalCenterOffset(2);
-  a->setVerticalCenter({logo, KxAnchorVCenter});
+  kxPin(caption).left(logo, KxAnchorRight, 5).verticalCenter(logo, 2);
 
   auto* close = named(new KxPushButton(this), L"closeButton");
   skinCloseButton(close);
   close->setAccessibleName(L"关闭");  // as the wizard's
-  a = KxAnchors::anchors(close);
-  a->setTopMargin(2);
-  a->setTop({this, KxAnchorTop});
-  a->setRight({this, KxAnchorRight});
+  kxPin(close).top(this, 2).right(this);
   kxOnClick(close, [this] { this->close(); });
 }
 
@@ -120,29 +107,17 @@ void ZeloCheckWindow::buildLowerArea() {
 
   auto* check = named(new KxGraphicsPixmapItem(bottom), L"checkImage");
   check->setPixmap(setupImage("setup:checking.png"));
-  KxAnchors* a = KxAnchors::anchors(check);
-  a->setLeftMargin(44);
-  a->setLeft({bottom, KxAnchorLeft});
-  a->setTopMargin(34);
-  a->setTop({bottom, KxAnchorTop});
+  kxPin(check).left(bottom, 44).top(bottom, 34);
 
   statusLabel_ = named(new KxGraphicsSimpleTextItem(bottom), L"checkLabel");
   statusLabel_->setFontSize(kFontSize);
   statusLabel_->setColor(kStatusColor);
   statusLabel_->setText(kChecking);
-  a = KxAnchors::anchors(statusLabel_);
-  a->setLeftMargin(23);
-  a->setLeft({check, KxAnchorRight});
-  a->setTopMargin(60);
-  a->setTop({bottom, KxAnchorTop});
+  kxPin(statusLabel_).left(check, KxAnchorRight, 23).top(bottom, 60);
 
   cancelButton_ = named(new KxPushButton(bottom), L"cancelButton");
   skinTextButton(cancelButton_, kCancel);
-  a = KxAnchors::anchors(cancelButton_);
-  a->setRightMargin(20);
-  a->setRight({bottom, KxAnchorRight});
-  a->setBottomMargin(20);
-  a->setBottom({bottom, KxAnchorBottom});
+  kxPin(cancelButton_).right(bottom, 20).bottom(bottom, 20);
   // Either button closes the window, whatever it shows.
   kxOnClick(cancelButton_, [this] { close(); });
 }

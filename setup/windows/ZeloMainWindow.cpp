@@ -10,6 +10,7 @@
 #include "ui/widgets/controls/KxPushButton.h"
 #include "ui/widgets/frame/KxGraphicsFrameItem.h"
 #include "ui/widgets/layout/KxAnchors.h"
+#include "ui/widgets/layout/KxPin.h"
 #include "ui/widgets/widget/KxClicks.h"
 
 #include "ui/core/event/KxItemEventHandler.h"
@@ -43,10 +44,7 @@ KxGraphicsSimpleTextItem* whiteText(KxGraphicsItem* parent, const wchar_t* text)
 
 // left to after.right with margin 8, vertical centre to line's.
 void followOnBar(KxGraphicsItem* item, KxGraphicsItem* after, KxGraphicsItem* line) {
-  KxAnchors* a = KxAnchors::anchors(item);
-  a->setLeftMargin(8);
-  a->setLeft({after, KxAnchorRight});
-  a->setVerticalCenter({line, KxAnchorVCenter});
+  kxPin(item).left(after, KxAnchorRight, 8).verticalCenter(line);
 }
 
 }  // namespace
@@ -78,37 +76,23 @@ ZeloMainWindow::~ZeloMainWindow() = default;
 void ZeloMainWindow::buildTopArea() {
   topArea_ = named(new KxGraphicsMarginsPixmapItem(background_), L"topArea");
   topArea_->setMargins({2, 0, 2, 0});
-  KxAnchors* a = KxAnchors::anchors(topArea_);
-  a->setTop({background_, KxAnchorTop});
-  a->setLeft({background_, KxAnchorLeft});
-  a->setRight({background_, KxAnchorRight});
+  kxPin(topArea_).top(background_).left(background_).right(background_);
   topArea_->setHeight(50);
 
   auto* logo = named(new KxGraphicsPixmapItem(topArea_), L"logo");
   logo->setPixmap(setupImage("setup:main.png"));
-  a = KxAnchors::anchors(logo);
-  a->setLeftMargin(10);
-  a->setLeft({topArea_, KxAnchorLeft});
-  a->setTopMargin(8);
-  a->setTop({topArea_, KxAnchorTop});
+  kxPin(logo).left(topArea_, 10).top(topArea_, 8);
 
   closeButton_ = named(new KxPushButton(background_), L"closeButton");
   skinCloseButton(closeButton_);
-  a = KxAnchors::anchors(closeButton_);
-  a->setTopMargin(2);
-  a->setTop({background_, KxAnchorTop});
-  a->setRight({background_, KxAnchorRight});
+  kxPin(closeButton_).top(background_, 2).right(background_);
   kxOnClick(closeButton_, [this] { onFinishOrQuit(); });
 
   minimumButton_ = named(new KxPushButton(background_), L"minimumButton");
   minimumButton_->setStateImageAndSize(setupImage("setup:min_normal.png"));
   minimumButton_->setStateImage(2, setupImage("setup:min_press.png"));
   minimumButton_->setStateImage(1, setupImage("setup:min_hover.png"));
-  a = KxAnchors::anchors(minimumButton_);
-  a->setRightMargin(-4);
-  a->setRight({closeButton_, KxAnchorLeft});
-  a->setTopMargin(2);
-  a->setTop({background_, KxAnchorTop});
+  kxPin(minimumButton_).right(closeButton_, KxAnchorLeft, -4).top(background_, 2);
   kxOnClick(minimumButton_, [this] { show(SW_SHOWMINIMIZED); });
 
   progressBar_ = named(new KxProgressBar(topArea_), L"progressBar");
@@ -122,17 +106,10 @@ void ZeloMainWindow::buildTopArea() {
   progressBar_->setFlag(ItemAcceptsHover, false);
   progressBar_->setFlag(ItemIsFocusable, false);
   progressBar_->setAcceptedMouseButtons(KxMouseEvent::LeftButton, false);
-  a = KxAnchors::anchors(progressBar_);
-  a->setTop({topArea_, KxAnchorBottom});
-  a->setLeft({topArea_, KxAnchorLeft});
-  a->setRight({topArea_, KxAnchorRight});
+  kxPin(progressBar_).top(topArea_, KxAnchorBottom, 0).left(topArea_).right(topArea_);
 
   steps_[0] = named(whiteText(progressBar_, L"欢迎使用OrviZelo"), L"wizardLable");
-  a = KxAnchors::anchors(steps_[0]);
-  a->setLeftMargin(18);
-  a->setLeft({progressBar_, KxAnchorLeft});
-  a->setVerticalCenterOffset(2);
-  a->setVerticalCenter({progressBar_, KxAnchorVCenter});
+  kxPin(steps_[0]).left(progressBar_, 18).verticalCenter(progressBar_, 2);
   KxGraphicsItem* previous = steps_[0];
   for (int step = 1; step < 3; ++step) {
     auto* separator = whiteText(progressBar_, L">");
@@ -146,12 +123,11 @@ void ZeloMainWindow::buildTopArea() {
 
 void ZeloMainWindow::buildPages() {
   pagesContainer_ = named(new KxGraphicsItem(background_), L"pages");
-  KxAnchors* a = KxAnchors::anchors(pagesContainer_);
-  a->setTopMargin(progressBar_->rect().height);
-  a->setTop({topArea_, KxAnchorBottom});
-  a->setLeft({background_, KxAnchorLeft});
-  a->setRight({background_, KxAnchorRight});
-  a->setBottom({background_, KxAnchorBottom});
+  kxPin(pagesContainer_)
+      .top(topArea_, KxAnchorBottom, progressBar_->rect().height)
+      .left(background_)
+      .right(background_)
+      .bottom(background_);
 
   pages_[0] = new KxGraphicsPixmapItem(pagesContainer_);
   pages_[1] = new KxGraphicsPixmapItem(pagesContainer_);
@@ -171,15 +147,8 @@ void ZeloMainWindow::buildButtons() {
   skinTextButton(nextButton_, L"安装");
   cancelButton_ = named(new KxPushButton(this), L"cancelButton");
   skinTextButton(cancelButton_, L"取消");
-  KxAnchors* a = KxAnchors::anchors(cancelButton_);
-  a->setRightMargin(18);
-  a->setRight({this, KxAnchorRight});
-  a->setBottomMargin(9);
-  a->setBottom({this, KxAnchorBottom});
-  a = KxAnchors::anchors(nextButton_);
-  a->setRightMargin(8);
-  a->setRight({cancelButton_, KxAnchorLeft});
-  a->setVerticalCenter({cancelButton_, KxAnchorVCenter});
+  kxPin(cancelButton_).right(this, 18).bottom(this, 9);
+  kxPin(nextButton_).right(cancelButton_, KxAnchorLeft, 8).verticalCenter(cancelButton_);
   kxOnClick(nextButton_, [this] { onNextClicked(); });
   kxOnClick(cancelButton_, [this] { onFinishOrQuit(); });
 }

@@ -17,6 +17,7 @@
 #include "ui/widgets/dialog/KxMessageBox.h"
 #include "ui/widgets/dialog/KxMessageBoxEvent.h"
 #include "ui/widgets/layout/KxAnchors.h"
+#include "ui/widgets/layout/KxPin.h"
 
 #include "ui/core/event/KxEventDispatch.h"
 #include "ui/core/event/KxEventSignalDispatch.h"
@@ -205,9 +206,7 @@ KxMessageBox* ZeloMainWindow::showQuitPrompt(bool quit) {
     KxPushButton* cancel = box->button(KxMessageBox::CancelButton);
     cancel->setVisible(false);
     KxAnchors::removeAnchors(ok);
-    KxAnchors* anchors = KxAnchors::anchors(ok);
-    anchors->setRight({cancel, KxAnchorRight});
-    anchors->setVerticalCenter({cancel, KxAnchorVCenter});
+    kxPin(ok).right(cancel).verticalCenter(cancel);
   }
   box->signals()->listen(KxMessageBoxEvent::staticClassInfo(),
                          [this, ok](KxRttiObject*, KxEvent* event) {

@@ -3,6 +3,7 @@
 #include "ui/widgets/controls/KxPushButton.h"
 #include "ui/widgets/frame/KxGraphicsFrameItem.h"
 #include "ui/widgets/layout/KxAnchors.h"
+#include "ui/widgets/layout/KxPin.h"
 #include "ui/widgets/window/KxFrameWindow.h"
 
 #include "ui/core/event/KxItemEventHandler.h"
@@ -36,11 +37,7 @@ KxGraphicsPixmapItem* picture(KxGraphicsItem* parent, const wchar_t* url) {
 }
 
 void addTitle(KxGraphicsItem* window) {
-  KxAnchors* a = KxAnchors::anchors(picture(window, L"uninstall:title.png"));
-  a->setLeftMargin(10);
-  a->setLeft({window, KxAnchorLeft});
-  a->setTopMargin(10);
-  a->setTop({window, KxAnchorTop});
+  kxPin(picture(window, L"uninstall:title.png")).left(window, 10).top(window, 10);
 }
 
 KxPushButton* imageButton(KxGraphicsItem* parent, const wchar_t* name, const wchar_t* normal,
@@ -73,9 +70,7 @@ KxPushButton* closeButton(KxGraphicsItem* parent) {
   KxPushButton* close = imageButton(parent, L"closeButton", L"uninstall:normal_close.png",
                                     L"uninstall:hover_close.png", L"uninstall:press_close.png");
   close->setAccessibleName(kCloseName);
-  KxAnchors* a = KxAnchors::anchors(close);
-  a->setTop({parent, KxAnchorTop});
-  a->setRight({parent, KxAnchorRight});
+  kxPin(close).top(parent).right(parent);
   return close;
 }
 

@@ -4,6 +4,7 @@
 #include "ui/widgets/controls/KxPushButton.h"
 #include "ui/widgets/frame/KxGraphicsFrameItem.h"
 #include "ui/widgets/layout/KxAnchors.h"
+#include "ui/widgets/layout/KxPin.h"
 #include "ui/widgets/widget/KxClicks.h"
 
 #include "ui/core/event/KxItemEventHandler.h"
@@ -56,10 +57,7 @@ void ZeloMainWindow::buildItems() {
   addTitle(this);
 
   KxGraphicsPixmapItem* recycle = picture(background_, L"uninstall:recycle.png");
-  KxAnchors* a = KxAnchors::anchors(recycle);
-  a->setRight({background_, KxAnchorRight});
-  a->setBottomMargin(60);
-  a->setBottom({background_, KxAnchorBottom});
+  kxPin(recycle).right(background_).bottom(background_, 60);
 
   closeButton_ = uninstallpieces::closeButton(background_);
   closeButton_->setEnabled(false);
@@ -67,11 +65,7 @@ void ZeloMainWindow::buildItems() {
   setAccelerator(VK_ESCAPE, closeButton_);  // as disabled as the button until the finish
 
   picture_ = picture(background_, L"uninstall:uninstalling.png");
-  a = KxAnchors::anchors(picture_);
-  a->setLeftMargin(185);
-  a->setLeft({background_, KxAnchorLeft});
-  a->setTopMargin(42);
-  a->setTop({background_, KxAnchorTop});
+  kxPin(picture_).left(background_, 185).top(background_, 42);
 
   buildProgressBar();
   buildSureButton();
@@ -91,13 +85,7 @@ void ZeloMainWindow::buildProgressBar() {
   progressBar_->setFlag(ItemAcceptsHover, false);
   progressBar_->setFlag(ItemIsFocusable, false);
   progressBar_->setAcceptedMouseButtons(KxMouseEvent::LeftButton, false);
-  KxAnchors* a = KxAnchors::anchors(progressBar_);
-  a->setLeftMargin(76);
-  a->setLeft({background_, KxAnchorLeft});
-  a->setRightMargin(76);
-  a->setRight({background_, KxAnchorRight});
-  a->setBottomMargin(36);
-  a->setBottom({background_, KxAnchorBottom});
+  kxPin(progressBar_).left(background_, 76).right(background_, 76).bottom(background_, 36);
 }
 
 void ZeloMainWindow::buildSureButton() {
@@ -110,11 +98,7 @@ void ZeloMainWindow::buildSureButton() {
   sureButton_->setEnabled(false);
   sureButton_->setVisible(false);
   sureButton_->setTabStop(true);
-  KxAnchors* a = KxAnchors::anchors(sureButton_);
-  a->setLeftMargin(210);
-  a->setLeft({background_, KxAnchorLeft});
-  a->setBottomMargin(44);
-  a->setBottom({background_, KxAnchorBottom});
+  kxPin(sureButton_).left(background_, 210).bottom(background_, 44);
   kxOnClick(sureButton_, [this] { close(); });
 }
 

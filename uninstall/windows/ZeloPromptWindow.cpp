@@ -3,6 +3,7 @@
 #include "ui/widgets/controls/KxPushButton.h"
 #include "ui/widgets/frame/KxGraphicsFrameItem.h"
 #include "ui/widgets/layout/KxAnchors.h"
+#include "ui/widgets/layout/KxPin.h"
 #include "ui/widgets/widget/KxClicks.h"
 
 #include "ui/core/event/KxItemEventHandler.h"
@@ -48,11 +49,7 @@ KxGraphicsItem* page(KxGraphicsItem* content, const wchar_t* name, const wchar_t
   label->setText(text);
   label->setColor(kLabelColor);
   label->setFontSize(kLabelSize);
-  KxAnchors* a = KxAnchors::anchors(label);
-  a->setLeftMargin(left);
-  a->setLeft({item, KxAnchorLeft});
-  a->setTopMargin(top);
-  a->setTop({item, KxAnchorTop});
+  kxPin(label).left(item, left).top(item, top);
   return item;
 }
 
@@ -93,20 +90,13 @@ void ZeloPromptWindow::buildFrame() {
   KxPushButton* minimum = imageButton(this, L"minimumButton", L"uninstall:min_normal.png",
                                       L"uninstall:min_hover.png", L"uninstall:min_press.png");
   minimum->setAccessibleName(kMinimiseName);
-  KxAnchors* a = KxAnchors::anchors(minimum);
-  a->setRight({closer, KxAnchorLeft});
-  a->setTop({this, KxAnchorTop});
+  kxPin(minimum).right(closer, KxAnchorLeft, 0).top(this);
   kxOnClick(minimum, [this] { show(SW_MINIMIZE); });
 }
 
 void ZeloPromptWindow::buildPages() {
   content_ = new KxGraphicsItem(this);
-  KxAnchors* a = KxAnchors::anchors(content_);
-  a->setTop({this, KxAnchorTop});
-  a->setLeft({this, KxAnchorLeft});
-  a->setRight({this, KxAnchorRight});
-  a->setBottom({this, KxAnchorBottom});
-  a->setTopMargin(24);
+  kxPin(content_).top(this, 24).left(this).right(this).bottom(this);
   confirmPage_ = page(content_, L"uninstallLabel", kConfirmText, 116, 60);
   runningPage_ = page(content_, L"retryLabel", kRunningText, 53, 30);
   installerRunningPage_ = page(content_, L"setupRunningLabel", kInstallerRunningText, 53, 30);
@@ -115,19 +105,12 @@ void ZeloPromptWindow::buildPages() {
 void ZeloPromptWindow::buildButtons() {
   KxPushButton* cancel = textButton(this, L"cancelButton", kCancel, L"uninstall:cancel_normal.png",
                                     L"uninstall:cancel_hover.png", L"uninstall:cancel_down.png");
-  KxAnchors* a = KxAnchors::anchors(cancel);
-  a->setRightMargin(70);
-  a->setRight({this, KxAnchorRight});
-  a->setBottomMargin(40);
-  a->setBottom({this, KxAnchorBottom});
+  kxPin(cancel).right(this, 70).bottom(this, 40);
   kxOnClick(cancel, [this] { close(); });
 
   okButton_ = textButton(this, L"okButton", kOkText, L"uninstall:button_normal.png",
                          L"uninstall:button_hover.png", L"uninstall:button_click.png");
-  a = KxAnchors::anchors(okButton_);
-  a->setRightMargin(20);
-  a->setRight({cancel, KxAnchorLeft});
-  a->setVerticalCenter({cancel, KxAnchorVCenter});
+  kxPin(okButton_).right(cancel, KxAnchorLeft, 20).verticalCenter(cancel);
   kxOnClick(okButton_, [this] { onOk(); });
 
   // The keyboard walks the two in tree order; the question's answer has the focus first.
