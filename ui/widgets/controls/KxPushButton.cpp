@@ -1,6 +1,7 @@
 #include "ui/widgets/controls/KxPushButton.h"
 
 #include "ui/widgets/frame/KxGraphicsFrameItem.h"
+#include "ui/widgets/frame/KxStateImages.h"
 #include "ui/widgets/layout/KxAnchors.h"
 
 #include "ui/core/event/KxEventDispatch.h"
@@ -19,16 +20,18 @@ KX_IMPLEMENT_CLASS(KxPushButton, KxWidgetItem)
 
 namespace {
 
-const char* const kSkin[] = {"kxgui:btn_4word_normal.png", "kxgui:btn_4word_hover.png",
-                             "kxgui:btn_4word_pushed.png"};
+KxStateImages frameworkSkin() {
+  return {KxPixmap(KxUrl("kxgui:btn_4word_normal.png")),
+          KxPixmap(KxUrl("kxgui:btn_4word_hover.png")),
+          KxPixmap(KxUrl("kxgui:btn_4word_pushed.png")), KxPixmap(), KxPixmap()};
+}
 
 }  // namespace
 
 KxPushButton::KxPushButton(KxGraphicsItem* parent) : KxWidgetItem(parent), content_(nullptr) {
   setName(L"pushButton");
   background()->setMargins({3, 3, 3, 3});
-  for (int slot = 0; slot < 3; ++slot) setStateImage(slot, KxPixmap(KxUrl(kSkin[slot])));
-  setStateImageAndSize(KxPixmap(KxUrl(kSkin[0])));
+  setSkin(frameworkSkin());
   content_ = new KxGraphicsItem(this);
   content_->setName(L"content");
   KxAnchors::anchors(content_)->setFill(this);
@@ -88,6 +91,11 @@ bool KxPushButton::releaseKey(uint32_t virtualKey) {
 
 void KxPushButton::setStateImage(int slot, const KxPixmap& image) {
   background()->setStateImage(slot, image);
+}
+
+void KxPushButton::setSkin(const KxStateImages& images, bool sized) {
+  background()->setStateImages(images);
+  if (sized) setStateImageAndSize(images.normal);
 }
 
 void KxPushButton::setStateImageAndSize(const KxPixmap& image) {

@@ -8,6 +8,7 @@ class KxGraphicsPixmapItem;
 class KxItemEventHandler;
 class KxGraphicsSimpleTextItem;
 class KxPixmap;
+struct KxStateImages;
 
 // A skinned button: a background of three states and a content area holding an icon and a
 // text side by side, which move down-right by the pressed shift while the button is pressed.
@@ -20,6 +21,8 @@ class KxPushButton : public KxWidgetItem {
   void setStateImage(int slot, const KxPixmap& image);
   // The normal image, and the button takes its size.
   void setStateImageAndSize(const KxPixmap& image);
+  // The skin's image of each state it gives; sized: the button takes the normal image's size.
+  void setSkin(const KxStateImages& images, bool sized = true);
   void setIcon(const KxPixmap& image);
   void setText(const KxString& text);
   // Icon left margin, text left margin, text right margin; only with both icon and text.

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/animation/KxOpacityFade.h"
 #include "ui/widgets/frame/KxFrameScheduler.h"
+#include "ui/widgets/frame/KxStateImages.h"
 #include "ui/widgets/layout/KxAnchors.h"
 
 #include "ui/core/item/KxGraphicsMarginsPixmapItem.h"
@@ -64,6 +65,15 @@ void KxGraphicsFrameItem::setStateImage(int slot, const KxPixmap& pixmap) {
   item->setSize(rect().width, rect().height);
   restartFrameAnimation();
   update();
+}
+
+void KxGraphicsFrameItem::setStateImages(const KxStateImages& images) {
+  const std::pair<int, const KxPixmap*> slots[] = {
+      {NormalSlot, &images.normal},     {HoverSlot, &images.hover}, {PressedSlot, &images.pressed},
+      {DisabledSlot, &images.disabled}, {FocusSlot, &images.focus},
+  };
+  for (const auto& [slot, image] : slots)
+    if (!image->isNull()) setStateImage(slot, *image);
 }
 
 KxPixmap KxGraphicsFrameItem::stateImage(int slot) const {

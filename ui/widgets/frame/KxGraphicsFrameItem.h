@@ -7,6 +7,7 @@
 
 class KxGraphicsMarginsPixmapItem;
 class KxImage;
+struct KxStateImages;
 
 // The skinned background of a widget: six state slots (normal, hover, pressed, focus,
 // disabled, spare), each a nine-patch item filling the frame, created on first use. The state
@@ -37,6 +38,8 @@ class KxGraphicsFrameItem : public KxGraphicsItem {
   KxGraphicsMarginsPixmapItem* slotItem(int slot) const;
   // Fills a slot, creating its item; the item keeps filling the frame.
   void setStateImage(int slot, const KxPixmap& pixmap);
+  // Each state's image that images gives; the others stay as they are.
+  void setStateImages(const KxStateImages& images);
   KxPixmap stateImage(int slot) const;
   const KxMargins& margins() const { return margins_; }
   // Passed on to every slot item.

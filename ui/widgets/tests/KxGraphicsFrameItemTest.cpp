@@ -1,4 +1,5 @@
 #include "ui/widgets/frame/KxGraphicsFrameItem.h"
+#include "ui/widgets/frame/KxStateImages.h"
 #include "ui/widgets/layout/KxAnchors.h"
 #include "ui/widgets/tests/FrameItemImages.h"
 #include "ui/widgets/tests/SteppedClockTest.h"
@@ -53,6 +54,24 @@ TEST_F(KxGraphicsFrameItemTest, SlotsAreMadeOnFirstUseAndFillTheFrame) {
   EXPECT_DOUBLE_EQ(frame->slotItem(1)->geometry().height, 40);
   frame->setMargins({1, 2, 3, 4});
   EXPECT_EQ(frame->slotItem(1)->margins().bottom, 4);
+}
+
+// A skin's set fills the slots of the states it names, by name, and leaves the others alone.
+TEST_F(KxGraphicsFrameItemTest, StateImagesGoToTheSlotsTheyName) {
+  auto frame = std::make_unique<KxGraphicsFrameItem>();
+  frame->setSize(80, 30);
+  const KxPixmap focus = stillImage();
+  frame->setStateImage(KxGraphicsFrameItem::FocusSlot, focus);
+  KxStateImages images;
+  images.normal = stillImage();
+  images.hover = stillImage();
+  images.disabled = stillImage();
+  frame->setStateImages(images);
+  EXPECT_EQ(frame->stateImage(KxGraphicsFrameItem::NormalSlot).image(), images.normal.image());
+  EXPECT_EQ(frame->stateImage(KxGraphicsFrameItem::HoverSlot).image(), images.hover.image());
+  EXPECT_EQ(frame->stateImage(KxGraphicsFrameItem::DisabledSlot).image(), images.disabled.image());
+  EXPECT_EQ(frame->slotItem(KxGraphicsFrameItem::PressedSlot), nullptr);
+  EXPECT_EQ(frame->stateImage(KxGraphicsFrameItem::FocusSlot).image(), focus.image());
 }
 
 // Each row turns states on and names the slot whose image must be current.
