@@ -35,7 +35,7 @@ KxMessageBox* makeSetupPrompt(KxGraphicsItem* window) {
   // NOTE: anchors follow their targets, not the item's own size: each button is sized first and
   // anchored afresh.
   KxPushButton* close = box->button(KxMessageBox::CloseButton);
-  skinCloseButton(close);
+  close->setSkin(closeButtonSkin());
   KxGraphicsItem* title = close->parentItem();
   KxAnchors::removeAnchors(close);
   kxPin(close).top(title, 2).right(title);
@@ -43,8 +43,8 @@ KxMessageBox* makeSetupPrompt(KxGraphicsItem* window) {
   KxPushButton* cancel = box->button(KxMessageBox::CancelButton);
   KxPushButton* ok = box->button(KxMessageBox::OkButton);
   KxGraphicsItem* row = cancel->parentItem();
-  setTextButtonImages(cancel);
-  setTextButtonImages(ok);
+  cancel->setSkin(textButtonSkin(), false);
+  ok->setSkin(textButtonSkin(), false);
   cancel->setSize(70, 28);
   // The same size as its neighbour: the box gives its buttons no size of their own.
   ok->setSize(70, 28);

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/animation/KxOpacityFade.h"
 #include "ui/widgets/controls/KxPushButton.h"
+#include "ui/widgets/frame/KxStateImages.h"
 
 #include "ui/core/resource/KxPixmap.h"
 #include "ui/core/resource/KxUrl.h"
@@ -23,25 +24,25 @@ T* named(T* item, const wchar_t* name) {
   return item;
 }
 
-// The skin's close button: its three state images, sized by the normal one.
-inline void skinCloseButton(KxPushButton* button) {
-  button->setStateImageAndSize(setupImage("setup:normal_close.png"));
-  button->setStateImage(1, setupImage("setup:hover_close.png"));
-  button->setStateImage(2, setupImage("setup:press_close.png"));
+// The images of a control's states, by URL; a null URL leaves its state out.
+inline KxStateImages setupSkin(const char* normal, const char* hover, const char* pressed,
+                               const char* disabled = nullptr) {
+  return {setupImage(normal), setupImage(hover), setupImage(pressed),
+          disabled ? setupImage(disabled) : KxPixmap(), KxPixmap()};
 }
 
-// The four state images of the skin's text buttons.
-inline void setTextButtonImages(KxPushButton* button) {
-  button->setStateImage(0, setupImage("setup:button_normal.png"));
-  button->setStateImage(1, setupImage("setup:button_hover.png"));
-  button->setStateImage(2, setupImage("setup:button_click.png"));
-  button->setStateImage(4, setupImage("setup:button_disable.png"));
+// The skin's buttons.
+inline KxStateImages closeButtonSkin() {
+  return setupSkin("setup:normal_close.png", "setup:hover_close.png", "setup:press_close.png");
+}
+inline KxStateImages textButtonSkin() {
+  return setupSkin("setup:button_normal.png", "setup:button_hover.png", "setup:button_click.png",
+                   "setup:button_disable.png");
 }
 
 // A text button of the skin, sized by its normal image, the text centred.
 inline void skinTextButton(KxPushButton* button, const wchar_t* text) {
-  setTextButtonImages(button);
-  button->setStateImageAndSize(setupImage("setup:button_normal.png"));
+  button->setSkin(textButtonSkin());
   button->setText(text);
   button->centerText();
 }

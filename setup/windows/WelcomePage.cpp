@@ -97,9 +97,8 @@ void WelcomePage::buildPathArea() {
   pathEdit_->document()->addValidator(new KxNumWidthDocValidater(kPathWidth));
 
   browseButton_ = named(new KxPushButton(frame), L"broswerButton");
-  browseButton_->setStateImageAndSize(setupImage("setup:broswer_bk.png"));
-  browseButton_->setStateImage(1, setupImage("setup:broswer_hover.png"));
-  browseButton_->setStateImage(2, setupImage("setup:broswer_press.png"));
+  browseButton_->setSkin(
+      setupSkin("setup:broswer_bk.png", "setup:broswer_hover.png", "setup:broswer_press.png"));
   kxPin(browseButton_).right(frame, 14).verticalCenter(frame);
   showHandOver(browseButton_->signals());
   kxOnClick(browseButton_, [this] { browseFolder(); });

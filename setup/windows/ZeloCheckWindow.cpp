@@ -93,7 +93,7 @@ void ZeloCheckWindow::buildTitleArea() {
   kxPin(caption).left(logo, KxAnchorRight, 5).verticalCenter(logo, 2);
 
   auto* close = named(new KxPushButton(this), L"closeButton");
-  skinCloseButton(close);
+  close->setSkin(closeButtonSkin());
   close->setAccessibleName(L"关闭");  // as the wizard's
   kxPin(close).top(this, 2).right(this);
   kxOnClick(close, [this] { this->close(); });

@@ -84,14 +84,13 @@ void ZeloMainWindow::buildTopArea() {
   kxPin(logo).left(topArea_, 10).top(topArea_, 8);
 
   closeButton_ = named(new KxPushButton(background_), L"closeButton");
-  skinCloseButton(closeButton_);
+  closeButton_->setSkin(closeButtonSkin());
   kxPin(closeButton_).top(background_, 2).right(background_);
   kxOnClick(closeButton_, [this] { onFinishOrQuit(); });
 
   minimumButton_ = named(new KxPushButton(background_), L"minimumButton");
-  minimumButton_->setStateImageAndSize(setupImage("setup:min_normal.png"));
-  minimumButton_->setStateImage(2, setupImage("setup:min_press.png"));
-  minimumButton_->setStateImage(1, setupImage("setup:min_hover.png"));
+  minimumButton_->setSkin(
+      setupSkin("setup:min_normal.png", "setup:min_hover.png", "setup:min_press.png"));
   kxPin(minimumButton_).right(closeButton_, KxAnchorLeft, -4).top(background_, 2);
   kxOnClick(minimumButton_, [this] { show(SW_SHOWMINIMIZED); });
 

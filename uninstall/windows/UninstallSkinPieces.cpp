@@ -2,6 +2,7 @@
 
 #include "ui/widgets/controls/KxPushButton.h"
 #include "ui/widgets/frame/KxGraphicsFrameItem.h"
+#include "ui/widgets/frame/KxStateImages.h"
 #include "ui/widgets/layout/KxAnchors.h"
 #include "ui/widgets/layout/KxPin.h"
 #include "ui/widgets/window/KxFrameWindow.h"
@@ -40,26 +41,44 @@ void addTitle(KxGraphicsItem* window) {
   kxPin(picture(window, L"uninstall:title.png")).left(window, 10).top(window, 10);
 }
 
-KxPushButton* imageButton(KxGraphicsItem* parent, const wchar_t* name, const wchar_t* normal,
-                          const wchar_t* hover, const wchar_t* pressed) {
+KxStateImages skin(const wchar_t* normal, const wchar_t* hover, const wchar_t* pressed,
+                   const wchar_t* disabled, const wchar_t* focus) {
+  const auto image = [](const wchar_t* url) { return url ? KxPixmap(url) : KxPixmap(); };
+  return {image(normal), image(hover), image(pressed), image(disabled), image(focus)};
+}
+
+// The focused answer shows as hovered.
+KxStateImages answerSkin() {
+  return skin(L"uninstall:button_normal.png", L"uninstall:button_hover.png",
+              L"uninstall:button_click.png", L"uninstall:button_disable.png",
+              L"uninstall:button_hover.png");
+}
+
+KxStateImages cancelSkin() {
+  return skin(L"uninstall:cancel_normal.png", L"uninstall:cancel_hover.png",
+              L"uninstall:cancel_down.png", nullptr, L"uninstall:cancel_hover.png");
+}
+
+KxStateImages minimiseSkin() {
+  return skin(L"uninstall:min_normal.png", L"uninstall:min_hover.png", L"uninstall:min_press.png");
+}
+
+KxPushButton* imageButton(KxGraphicsItem* parent, const wchar_t* name,
+                          const KxStateImages& images) {
   auto* button = new KxPushButton(parent);
   button->setName(name);
-  button->setStateImageAndSize(KxPixmap(normal));
-  button->setStateImage(KxGraphicsFrameItem::HoverSlot, KxPixmap(hover));
-  button->setStateImage(KxGraphicsFrameItem::PressedSlot, KxPixmap(pressed));
+  button->setSkin(images);
   return button;
 }
 
 KxPushButton* textButton(KxGraphicsItem* parent, const wchar_t* name, const KxString& text,
-                         const wchar_t* normal, const wchar_t* hover, const wchar_t* pressed) {
+                         const KxStateImages& images) {
   auto* button = new KxPushButton(parent);
   button->setName(name);
   button->setText(text);
   button->centerText();
   button->textItem()->setColor(kWhite);
-  button->setStateImage(KxGraphicsFrameItem::NormalSlot, KxPixmap(normal));
-  button->setStateImage(KxGraphicsFrameItem::HoverSlot, KxPixmap(hover));
-  button->setStateImage(KxGraphicsFrameItem::PressedSlot, KxPixmap(pressed));
+  button->setSkin(images, false);
   // The rounded ends stay whole; the middle stretches to the button's width.
   button->background()->setMargins({15, 0, 15, 0});
   button->setSize(kButtonWidth, kButtonHeight);
@@ -67,8 +86,10 @@ KxPushButton* textButton(KxGraphicsItem* parent, const wchar_t* name, const KxSt
 }
 
 KxPushButton* closeButton(KxGraphicsItem* parent) {
-  KxPushButton* close = imageButton(parent, L"closeButton", L"uninstall:normal_close.png",
-                                    L"uninstall:hover_close.png", L"uninstall:press_close.png");
+  KxPushButton* close =
+      imageButton(parent, L"closeButton",
+                  skin(L"uninstall:normal_close.png", L"uninstall:hover_close.png",
+                       L"uninstall:press_close.png"));
   close->setAccessibleName(kCloseName);
   kxPin(close).top(parent).right(parent);
   return close;

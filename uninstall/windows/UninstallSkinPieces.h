@@ -6,6 +6,7 @@ class KxFrameWindow;
 class KxGraphicsItem;
 class KxGraphicsPixmapItem;
 class KxPushButton;
+struct KxStateImages;
 
 // What both uninstaller windows are made of: the skin and the skinned buttons.
 namespace uninstallpieces {
@@ -26,13 +27,19 @@ KxGraphicsPixmapItem* picture(KxGraphicsItem* parent, const wchar_t* url);
 // The title picture at the top left of window.
 void addTitle(KxGraphicsItem* window);
 
-// A button of three images, sized by the normal one.
-KxPushButton* imageButton(KxGraphicsItem* parent, const wchar_t* name, const wchar_t* normal,
-                          const wchar_t* hover, const wchar_t* pressed);
-// A 90 x 30 button with a white centred text over a nine-grid background ("button" or "cancel"
-// images of the skin).
+// The skin's images of a control's states, by URL; a null URL leaves its state out.
+KxStateImages skin(const wchar_t* normal, const wchar_t* hover, const wchar_t* pressed,
+                   const wchar_t* disabled = nullptr, const wchar_t* focus = nullptr);
+// The skin's buttons: the answer ("确定", "重试"), the cancel button and the minimise button.
+KxStateImages answerSkin();
+KxStateImages cancelSkin();
+KxStateImages minimiseSkin();
+
+// A button of images, sized by the normal one.
+KxPushButton* imageButton(KxGraphicsItem* parent, const wchar_t* name, const KxStateImages& images);
+// A 90 x 30 button with a white centred text over a nine-grid background.
 KxPushButton* textButton(KxGraphicsItem* parent, const wchar_t* name, const KxString& text,
-                         const wchar_t* normal, const wchar_t* hover, const wchar_t* pressed);
+                         const KxStateImages& images);
 // The close button at the top right of parent, named for screen readers.
 KxPushButton* closeButton(KxGraphicsItem* parent);
 

@@ -3,6 +3,7 @@
 #include "ui/widgets/controls/KxProgressBar.h"
 #include "ui/widgets/controls/KxPushButton.h"
 #include "ui/widgets/frame/KxGraphicsFrameItem.h"
+#include "ui/widgets/frame/KxStateImages.h"
 #include "ui/widgets/layout/KxAnchors.h"
 #include "ui/widgets/layout/KxPin.h"
 #include "ui/widgets/widget/KxClicks.h"
@@ -89,12 +90,7 @@ void ZeloMainWindow::buildProgressBar() {
 }
 
 void ZeloMainWindow::buildSureButton() {
-  sureButton_ = textButton(background_, L"sureButton", kOkText, L"uninstall:button_normal.png",
-                           L"uninstall:button_hover.png", L"uninstall:button_click.png");
-  sureButton_->setStateImage(KxGraphicsFrameItem::FocusSlot,
-                             KxPixmap(L"uninstall:button_hover.png"));
-  sureButton_->setStateImage(KxGraphicsFrameItem::DisabledSlot,
-                             KxPixmap(L"uninstall:button_disable.png"));
+  sureButton_ = textButton(background_, L"sureButton", kOkText, answerSkin());
   sureButton_->setEnabled(false);
   sureButton_->setVisible(false);
   sureButton_->setTabStop(true);

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/controls/KxPushButton.h"
 #include "ui/widgets/frame/KxGraphicsFrameItem.h"
+#include "ui/widgets/frame/KxStateImages.h"
 #include "ui/widgets/layout/KxAnchors.h"
 #include "ui/widgets/layout/KxPin.h"
 #include "ui/widgets/widget/KxClicks.h"
@@ -87,8 +88,7 @@ void ZeloPromptWindow::buildFrame() {
   KxPushButton* closer = closeButton(this);
   kxOnClick(closer, [this] { close(); });
   setAccelerator(VK_ESCAPE, closer);
-  KxPushButton* minimum = imageButton(this, L"minimumButton", L"uninstall:min_normal.png",
-                                      L"uninstall:min_hover.png", L"uninstall:min_press.png");
+  KxPushButton* minimum = imageButton(this, L"minimumButton", minimiseSkin());
   minimum->setAccessibleName(kMinimiseName);
   kxPin(minimum).right(closer, KxAnchorLeft, 0).top(this);
   kxOnClick(minimum, [this] { show(SW_MINIMIZE); });
@@ -103,20 +103,16 @@ void ZeloPromptWindow::buildPages() {
 }
 
 void ZeloPromptWindow::buildButtons() {
-  KxPushButton* cancel = textButton(this, L"cancelButton", kCancel, L"uninstall:cancel_normal.png",
-                                    L"uninstall:cancel_hover.png", L"uninstall:cancel_down.png");
+  KxPushButton* cancel = textButton(this, L"cancelButton", kCancel, cancelSkin());
   kxPin(cancel).right(this, 70).bottom(this, 40);
   kxOnClick(cancel, [this] { close(); });
 
-  okButton_ = textButton(this, L"okButton", kOkText, L"uninstall:button_normal.png",
-                         L"uninstall:button_hover.png", L"uninstall:button_click.png");
+  okButton_ = textButton(this, L"okButton", kOkText, answerSkin());
   kxPin(okButton_).right(cancel, KxAnchorLeft, 20).verticalCenter(cancel);
   kxOnClick(okButton_, [this] { onOk(); });
 
   // The keyboard walks the two in tree order; the question's answer has the focus first.
-  cancel->setStateImage(KxGraphicsFrameItem::FocusSlot, KxPixmap(L"uninstall:cancel_hover.png"));
   cancel->setTabStop(true);
-  okButton_->setStateImage(KxGraphicsFrameItem::FocusSlot, KxPixmap(L"uninstall:button_hover.png"));
   okButton_->setTabStop(true);
   ownScene()->setFocusItem(okButton_, KxGraphicsScene::TabReason);
 }
