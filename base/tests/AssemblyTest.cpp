@@ -49,7 +49,7 @@ TEST(AssemblyIdentity, HashOfTheShippedRuntime) {
             L"processorArchitecture=\"x86\",publicKeyToken=\"1fc8b3b9a1e18e3b\"");
 }
 
-TEST(AssemblyIdentity, MissingPartsReadNone) {
+TEST(AssemblyIdentity, MissingFieldsReadNone) {
   bool complete = true;
   const std::wstring folder =
       assemblyStoreFolderName({{L"name", L"A"}, {L"language", L"de"}}, &complete);

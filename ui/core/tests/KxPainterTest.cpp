@@ -197,7 +197,7 @@ TEST_F(KxPainterTest, PixmapsDrawScaledAndByPart) {
   EXPECT_EQ(canvas_.pixel(31, 1), 0u) << "a null pixmap draws nothing";
 }
 
-TEST_F(KxPainterTest, MagnifiedPartsCoverTheirWholeTarget) {
+TEST_F(KxPainterTest, MagnifiedPiecesCoverTheirWholeTarget) {
   // Magnified under a clip (as every item is painted), a part's first row and column map onto
   // the source rectangle's very edge; they must not be lost to rounding (a transparent seam
   // along every stretched nine-patch centre). Sides 2 and 3 give the factors that lost them.

@@ -133,7 +133,7 @@ TEST_F(KxTextMeasurerTest, RemembersTheLastMeasurementsByTextStyleAndWidth) {
 
 // An edit places the pieces of a long line it draws by measuring prefixes: their widths, less
 // the format's padding, must add up to the whole line's.
-TEST_F(KxTextMeasurerTest, WidthsOfPartsLessThePaddingAddUp) {
+TEST_F(KxTextMeasurerTest, WidthsOfPiecesLessThePaddingAddUp) {
   KxTextMeasurer& measurer = KxTextMeasurer::instance();
   for (const KxTextStyle& s : {style(L"SimSun", 14), style(L"Microsoft YaHei", 12, 1)}) {
     const double padding = measurer.padding(s);

@@ -72,7 +72,7 @@ TEST_F(KxMessageBoxTest, TheBoxCoversItsParentWithThePanelInTheCentre) {
   EXPECT_DOUBLE_EQ(close.y, 60);
 }
 
-TEST_F(KxMessageBoxTest, PartsCarryTheirNamesAndAccessibleNames) {
+TEST_F(KxMessageBoxTest, ItemsCarryTheirNamesAndAccessibleNames) {
   KxMessageBox box;
   const struct {
     KxGraphicsItem* item;
