@@ -112,21 +112,54 @@ TEST(KxEventDispatchTest, AnEventAcceptedByASceneCallbackNeverReachesAnItem) {
       << "the default rules did not run either";
 }
 
-TEST(KxEventDispatchTest, AcceptanceStopsBubblingAndIsAnnouncedToTheScene) {
+TEST(KxEventDispatchTest, AcceptanceStopsBubblingAndNamesTheAcceptingItem) {
   EventWorld world;
   KxGraphicsItem* outer = world.item(L"outer", nullptr, {0, 0, 100, 100});
   KxGraphicsItem* middle = world.item(L"middle", outer, {0, 0, 80, 80});
   world.item(L"inner", middle, {0, 0, 50, 50});
   EventWorld::recorder(middle)->accepts = {KxMouseDownEvent::staticClassInfo()};
-  KxGraphicsItem* acceptedBy = nullptr;
-  auto* handler = static_cast<KxSceneEventHandler*>(world.scene.handler());
-  handler->listen(KxEventAcceptedEvent::staticClassInfo(), [&](KxGraphicsScene*, KxEvent* e) {
-    auto* accepted = static_cast<KxEventAcceptedEvent*>(e);
-    acceptedBy = static_cast<KxSceneEvent*>(accepted->acceptedEvent())->acceptedBy();
-  });
-  EXPECT_TRUE(world.press(10, 10));
+  KxMouseDownEvent press;
+  press.viewPos = press.windowPos = {10, 10};
+  press.button = KxMouseEvent::LeftButton;
+  EXPECT_TRUE(KxEventDispatch::sendEvent(&world.view, &press));
   EXPECT_EQ(world.only("MouseDown"), (Log{"inner:MouseDown", "middle:MouseDown"}));
-  EXPECT_EQ(acceptedBy, middle);
+  EXPECT_EQ(press.acceptedBy(), middle);
+}
+
+// Names every event that reaches the scene handler's catch-all.
+class SceneEntryRecorder : public KxDefaultSceneEventHandler {
+ public:
+  using KxDefaultSceneEventHandler::KxDefaultSceneEventHandler;
+  Log entries;
+  void event(KxEvent* event) override {
+    entries.push_back(eventName(event));
+    KxDefaultSceneEventHandler::event(event);
+  }
+};
+
+TEST(KxEventDispatchTest, APressAndReleaseEnterTheSceneHandlerOnceEach) {
+  EventWorld world;
+  auto* recorder = new SceneEntryRecorder(&world.scene);
+  world.scene.setHandler(recorder);
+  world.item(L"a", nullptr, {0, 0, 50, 50});
+  world.press(10, 10);
+  world.release(10, 10);
+  EXPECT_EQ(world.log, (Log{"a:MouseDown", "a:MouseUp", "a:MouseClicked"}));
+  EXPECT_EQ(recorder->entries, (Log{"MouseDown", "MouseUp"}))
+      << "the click goes straight to the item";
+}
+
+TEST(KxEventDispatchTest, AClickReachesOnlyAnEnabledItem) {
+  EventWorld world;
+  KxGraphicsItem* a = world.item(L"a", nullptr, {0, 0, 50, 50});
+  EXPECT_FALSE(KxEventDispatch::click(a));
+  EXPECT_EQ(world.log, (Log{"a:MouseClicked"}));
+  EventWorld::recorder(a)->accepts = {KxMouseClickedEvent::staticClassInfo()};
+  EXPECT_TRUE(KxEventDispatch::click(a));
+  a->setEnabled(false);
+  world.log.clear();
+  EXPECT_FALSE(KxEventDispatch::click(a));
+  EXPECT_TRUE(world.log.empty());
 }
 
 TEST(KxEventDispatchTest, BubblingSkipsAncestorsThatDoNotAskForIt) {

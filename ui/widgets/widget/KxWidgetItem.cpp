@@ -4,6 +4,7 @@
 #include "ui/widgets/layout/KxAnchors.h"
 #include "ui/widgets/widget/KxWidgetEventHandler.h"
 
+#include "ui/core/event/KxEventDispatch.h"
 #include "ui/core/event/KxMouseEvent.h"
 
 KX_IMPLEMENT_CLASS(KxWidgetItem, KxGraphicsItem)
@@ -24,6 +25,8 @@ KxEventSignalDispatch* KxWidgetItem::signals() {
   auto* handler = kxCast<KxWidgetEventHandler>(this->handler());
   return handler ? handler->signals() : nullptr;
 }
+
+bool KxWidgetItem::click() { return KxEventDispatch::click(this); }
 
 void KxWidgetItem::registerProperties() { KxGraphicsItem::registerProperties(); }
 
