@@ -140,7 +140,7 @@ class SceneEntryRecorder : public KxDefaultSceneEventHandler {
 TEST(KxEventDispatchTest, APressAndReleaseEnterTheSceneHandlerOnceEach) {
   EventWorld world;
   auto* recorder = new SceneEntryRecorder(&world.scene);
-  world.scene.setHandler(recorder);
+  world.scene.setHandler(std::unique_ptr<KxRttiObject>(recorder));
   world.item(L"a", nullptr, {0, 0, 50, 50});
   world.press(10, 10);
   world.release(10, 10);
@@ -190,7 +190,7 @@ TEST(KxEventDispatchTest, AResizeReachesTheFrameWindowThenItsDescendantsUntilOne
     EventWorld world;
     auto* frame = new FakeFrameWindow;
     frame->setName(L"f");
-    frame->setHandler(new RecordingHandler(frame, &world.log));
+    frame->setHandler(std::make_unique<RecordingHandler>(frame, &world.log));
     world.scene.addItem(frame);
     KxGraphicsItem* c1 = world.item(L"c1", frame, {0, 0, 10, 10});
     KxGraphicsItem* c2 = world.item(L"c2", frame, {0, 0, 10, 10});
@@ -395,7 +395,7 @@ TEST(KxEventDispatchTest, AMouseEventIsCopiedByItsClass) {
   move.button = KxMouseEvent::RightButton;
   move.movement = {1, -2};
   move.setFlag(KxEvent::Accepted);
-  std::unique_ptr<KxMouseEvent> copy(move.copy());
+  std::unique_ptr<KxMouseEvent> copy = move.copy();
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->classInfo(), KxMouseMoveEvent::staticClassInfo());
   EXPECT_EQ(copy->viewPos.y, 4);

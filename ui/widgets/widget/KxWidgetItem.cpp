@@ -18,7 +18,7 @@ KxWidgetItem::KxWidgetItem(KxGraphicsItem* parent)
   setAcceptedMouseButtons(KxMouseEvent::LeftButton);
   background_->setName(L"background");
   KxAnchors::anchors(background_)->setFill(this);
-  setHandler(new KxWidgetEventHandler(this, background_));
+  setHandler(std::make_unique<KxWidgetEventHandler>(this, background_));
 }
 
 KxEventSignalDispatch* KxWidgetItem::signals() {
