@@ -1,5 +1,6 @@
 #include "ui/core/resource/KxCursor.h"
 
+#include "ui/core/platform/KxGdiHolders.h"
 #include "ui/core/platform/KxGdiplus.h"
 #include "ui/core/resource/KxImage.h"
 
@@ -32,8 +33,8 @@ HCURSOR iconFromPixmap(const KxPixmap& pixmap, int hotX, int hotY) {
     info.xHotspot = static_cast<DWORD>(hotX);
     info.yHotspot = static_cast<DWORD>(hotY);
     cursor = CreateIconIndirect(&info);
-    if (info.hbmMask) DeleteObject(info.hbmMask);
-    if (info.hbmColor) DeleteObject(info.hbmColor);
+    // The icon's bitmaps are copies that are ours to free.
+    KxGdi<HBITMAP> mask(info.hbmMask), colour(info.hbmColor);
   }
   DestroyIcon(icon);
   return cursor;

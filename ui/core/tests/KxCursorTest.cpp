@@ -1,5 +1,6 @@
 #include "ui/core/tests/GdiplusSession.h"
 
+#include "ui/core/platform/KxGdiHolders.h"
 #include "ui/core/resource/KxCursor.h"
 
 #include <gtest/gtest.h>
@@ -47,8 +48,7 @@ TEST_F(KxCursorTest, PixmapCursorsAreBuiltFromTheirImage) {
   ASSERT_TRUE(GetIconInfo(cursor->handle(), &info));
   EXPECT_EQ(info.xHotspot, 2u);
   EXPECT_EQ(info.yHotspot, 3u);
-  if (info.hbmMask) DeleteObject(info.hbmMask);
-  if (info.hbmColor) DeleteObject(info.hbmColor);
+  KxGdi<HBITMAP> mask(info.hbmMask), colour(info.hbmColor);
   auto none = KxRefPtr<KxCursor>::adopt(new KxCursor(KxPixmap(), 0, 0, KxCursor::Custom));
   EXPECT_EQ(none->handle(), nullptr);
 }
