@@ -209,7 +209,7 @@ void ZeloMainWindow::buildLicence(KxWidgetItem* page) {
 
   licenceText_ = named(new KxGraphicsSimpleTextItem(column), L"licenceText");
   licenceText_->setColor(kLicenceColor);
-  const KxByteArray bytes = KxResourceLib::instance()->load(KxUrl("setup:licence_zh-CN.txt"));
+  const KxByteArray bytes = KxResourceLib::instance().load(KxUrl("setup:licence_zh-CN.txt"));
   const KxString text = KxString::fromUtf8(bytes.constData(), bytes.size());
   licenceText_->setText(text);
   // Wrapped at the column's width, so that the area scrolls it.

@@ -1,5 +1,6 @@
 #include "ui/core/paint/KxTextRunCache.h"
 
+#include "ui/core/object/KxSingleton.h"
 #include "ui/core/platform/KxGdiHolders.h"
 #include "ui/core/platform/KxGdiplus.h"
 #include "ui/core/platform/KxRenderQuality.h"
@@ -11,8 +12,8 @@
 using namespace kxgdi;
 
 KxTextRunCache& KxTextRunCache::instance() {
-  static KxTextRunCache* cache = new KxTextRunCache;
-  return *cache;
+  static std::atomic<KxTextRunCache*> slot{nullptr};
+  return *kxPublishOnce(slot);
 }
 
 namespace {

@@ -89,7 +89,7 @@ GpBitmap* KxImage::bitmap() const {
 }
 
 KxImage::~KxImage() {
-  KxImageCache::instance()->remove(this);
+  KxImageCache::instance().remove(this);
   dropBitmap();
 }
 

@@ -8,12 +8,12 @@
 KxPixmap::KxPixmap(const KxUrl& url) {
   kxRegisterSkinOnce();
   const KxString key = url.toString();
-  KxImageCache* cache = KxImageCache::instance();
+  KxImageCache* cache = &KxImageCache::instance();
   if (KxImage* cached = cache->find(key)) {
     image_ = KxRefPtr<KxImage>::share(cached);
     return;
   }
-  const KxByteArray bytes = KxResourceLib::instance()->load(url);
+  const KxByteArray bytes = KxResourceLib::instance().load(url);
   if (bytes.isEmpty()) return;
   image_ = KxRefPtr<KxImage>::adopt(KxImage::fromBytes(bytes));
   if (image_) cache->insert(image_.get(), key);
