@@ -69,8 +69,13 @@ void ZeloUninstallUI::finished() {
 
 // Posted data: the window takes it, or its destruction frees it when it is gone first; a failed
 // post frees it here.
+// A removal reports every file; the bar is told only when it would move by a thousandth, so that
+// a fast removal cannot flood the window's queue.
 void ZeloUninstallUI::progress(int done, int total) {
   const double share = total > 0 ? static_cast<double>(done) / total : 0.0;
+  const int step = static_cast<int>(share * kProgressSteps);
+  if (step == postedStep_) return;
+  postedStep_ = step;
   if (mainWindow_)
     kxPostData(mainWindow_, MSG_UNINST_PROGRESS, 0, std::make_unique<UninstallProgressData>(share));
 }

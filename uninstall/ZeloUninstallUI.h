@@ -44,6 +44,8 @@ class ZeloUninstallUI : public IUninstallUI {
   // already run when a window appears.
   std::atomic<HWND> promptWindow_{nullptr};
   std::atomic<HWND> mainWindow_{nullptr};
+  static constexpr int kProgressSteps = 1000;
+  int postedStep_ = -1;  // the removal's worker only
   KxWeakRef prompt_;  // the windows own themselves
   KxWeakRef main_;
   ZeloUninstallControl* control_ = nullptr;

@@ -65,6 +65,23 @@ TEST(ZeloUninstallUI, PostsEachMessageToItsWindow) {
   DestroyWindow(main);
 }
 
+TEST(ZeloUninstallUI, ProgressIsPostedOnlyWhenTheBarWouldMove) {
+  HWND main = messageWindow();
+  ZeloUninstallUI ui;
+  ui.setMainWindowHandle(main);
+  g_posted.clear();
+  for (int done = 1; done <= 20000; ++done) ui.progress(done, 20000);
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+  ASSERT_EQ(g_posted.size(), 1001u) << "one post a thousandth, from the first file to the whole";
+  std::unique_ptr<KxPostedData> last = kxTakePostedData(g_posted.back().lParam);
+  ASSERT_NE(last, nullptr);
+  EXPECT_DOUBLE_EQ(static_cast<UninstallProgressData*>(last.get())->share, 1.0);
+  for (size_t i = 0; i + 1 < g_posted.size(); ++i) kxTakePostedData(g_posted[i].lParam);
+  EXPECT_EQ(kxPostedDataInFlight(), 0u);
+  DestroyWindow(main);
+}
+
 // A progress share that cannot be posted, for want of a main window or to one already gone, is
 // freed by the bridge.
 TEST(ZeloUninstallUI, ProgressWithoutAWindowToTakeItIsFreed) {
