@@ -32,8 +32,9 @@ class KxEventSlots {
   template <auto Method>
   static Entry slot() {
     using Event = typename KxSlotEvent<decltype(Method)>::type;
-    return {Event::staticClassInfo(),
-            [](Handler* handler, KxEvent* event) { (handler->*Method)(static_cast<Event*>(event)); }};
+    return {Event::staticClassInfo(), [](Handler* handler, KxEvent* event) {
+              (handler->*Method)(static_cast<Event*>(event));
+            }};
   }
 
   // Calls the virtual listed for the event's exact class; false when there is none.
