@@ -35,7 +35,7 @@ void runProcess(const std::wstring& program, const wchar_t* argument, const wcha
 }
 
 bool runExeFile(const std::wstring& program, const std::wstring& commandLine, bool wait,
-                HANDLE inherited) {
+                HANDLE inherited, DWORD waitMs) {
   std::vector<wchar_t> buffer = commandBuffer(commandLine, kRunExeChars);
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
@@ -48,7 +48,7 @@ bool runExeFile(const std::wstring& program, const std::wstring& commandLine, bo
     return false;
   }
   UniqueHandle process(info.hProcess), thread(info.hThread);
-  if (wait && WaitForSingleObject(process.get(), kRunExeWaitMs) == WAIT_TIMEOUT)
+  if (wait && WaitForSingleObject(process.get(), waitMs) == WAIT_TIMEOUT)
     writeLog(L"runExeFile, WaitForSingleObject timeout.");
   return true;
 }

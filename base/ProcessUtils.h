@@ -12,12 +12,13 @@ void runProcess(const std::wstring& program, const wchar_t* argument, const wcha
                 bool wait);
 
 // Starts program with commandLine passed unchanged (the caller puts the program name in front if
-// the program expects one) and no working folder. wait: at most kRunExeWaitMs. Failures and the
-// time-out are logged. Returns whether the program started (a time-out still counts as started).
-// inherited: an inheritable handle the program is to receive; none by default.
+// the program expects one) and no working folder. wait: at most waitMs (kRunExeWaitMs; tests
+// give less). Failures and the time-out are logged. Returns whether the program started (a
+// time-out still counts as started). inherited: an inheritable handle the program is to
+// receive; none by default.
 constexpr DWORD kRunExeWaitMs = 10000;
 bool runExeFile(const std::wstring& program, const std::wstring& commandLine, bool wait,
-                HANDLE inherited = nullptr);
+                HANDLE inherited = nullptr, DWORD waitMs = kRunExeWaitMs);
 
 // The first top-level window of process whose class name equals className (case-sensitive).
 HWND findProcessWindow(DWORD processId, const std::wstring& className);

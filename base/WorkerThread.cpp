@@ -23,6 +23,24 @@ void joinServingSentMessages(HANDLE thread) {
 // duty (see header).
 WorkerThread::~WorkerThread() = default;
 
+WorkerThread::WorkerThread() : wake_(CreateEventW(nullptr, FALSE, FALSE, nullptr)) {}
+
+void WorkerThread::wake() {
+  if (wake_) SetEvent(wake_.get());
+}
+
+// NOTE: without an event (the system refused one) the wait falls back to short sleeps, so a
+// worker still sees its stop.
+bool WorkerThread::waitForWake() {
+  if (!isStopRequested()) {
+    if (wake_)
+      WaitForSingleObject(wake_.get(), INFINITE);
+    else
+      Sleep(10);
+  }
+  return isStopRequested();
+}
+
 unsigned __stdcall WorkerThread::threadProc(void* self) {
   static_cast<WorkerThread*>(self)->run();
   return 0;
@@ -49,9 +67,11 @@ void WorkerThread::wait() {
 void WorkerThread::stop() {
   if (thread_) {
     stopRequested_.store(true);
+    wake();
     joinServingSentMessages(thread_.get());
   }
   thread_.reset();
   threadId_ = 0;
+  if (wake_) ResetEvent(wake_.get());  // a wake-up nobody took belongs to the run that ended
   stopRequested_.store(false);
 }

@@ -7,10 +7,11 @@
 #include <atomic>
 
 // Base of the programs' background jobs. The work runs on a thread of its own or in-line on the
-// caller's thread; it polls isStopRequested, and stop always joins without a time limit.
+// caller's thread; it polls isStopRequested or sleeps in waitForWake, and stop always joins
+// without a time limit.
 class WorkerThread {
  public:
-  WorkerThread() = default;
+  WorkerThread();
   // Derived classes stop the worker in their own destructor, while their run can still be called.
   virtual ~WorkerThread();
   WorkerThread(const WorkerThread&) = delete;
@@ -25,16 +26,23 @@ class WorkerThread {
   void wait();
 
   bool isStopRequested() const { return stopRequested_.load(); }
+  // Wakes a worker that waits in waitForWake: for a reason of the derived class (an answer it
+  // waits for); a stop wakes it too.
+  void wake();
   bool isRunning() const { return static_cast<bool>(thread_); }
   DWORD threadId() const { return threadId_; }
 
  protected:
   virtual void run() = 0;
+  // Blocks until the worker is woken or asked to stop, and consumes the wake-up; true when a
+  // stop was asked.
+  bool waitForWake();
 
  private:
   static unsigned __stdcall threadProc(void* self);
 
   UniqueHandle thread_;
+  UniqueHandle wake_;  // auto-reset: one wake-up, one return from waitForWake
   std::atomic<bool> stopRequested_{false};
   DWORD threadId_ = 0;
 };

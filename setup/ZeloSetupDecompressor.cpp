@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr DWORD kUserPollMs = 10;
-
 bool folderExists(const std::wstring& folder) {
   return GetFileAttributesW(folder.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
@@ -59,6 +57,7 @@ bool ZeloSetupDecompressor::start(bool async) {
 void ZeloSetupDecompressor::forceQuit() {
   writeLog(L"ZeloSetupDecompressor::forceQuit, User want to force quit app.");
   forceQuitRequested_.store(true);
+  wake();
 }
 
 void ZeloSetupDecompressor::run() {
@@ -79,7 +78,7 @@ void ZeloSetupDecompressor::execute() {
         closeAllProducts(targetDir_);
         break;
       }
-      Sleep(kUserPollMs);
+      waitForWake();
     }
   }
   if (isStopRequested()) return;

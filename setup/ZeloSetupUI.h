@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <atomic>
+
 // The bridge to the installer's windows: creates them on the UI thread and posts the private
 // messages to them from any thread, so that no worker touches a window. One instance per
 // process, created on first request and destroyed by the controller.
@@ -47,8 +49,10 @@ class ZeloSetupUI : public ISetupUI {
 
   static bool post(HWND window, unsigned message, WPARAM wParam = 0, LPARAM lParam = 0);
 
-  HWND checkWindow_ = nullptr;
-  HWND mainWindow_ = nullptr;
+  // Set on the UI thread, read by the workers that post to them: atomic, since a worker may
+  // already run when a window appears.
+  std::atomic<HWND> checkWindow_{nullptr};
+  std::atomic<HWND> mainWindow_{nullptr};
   KxWeakRef mainWindowRef_;  // the wizard, while it lives
   ZeloSetupControl* control_ = nullptr;
 };

@@ -20,7 +20,8 @@ void ZeloProcessChecker::run() {
   if (isProductRunning(path_)) {
     listener_->onRunning();
     // A retry starts a fresh run; this one only waits to be stopped at exit.
-    while (!isStopRequested()) Sleep(kPollMs);
+    while (!waitForWake()) {
+    }
     return;
   }
   listener_->onReady();

@@ -24,8 +24,6 @@ class ZeloProcessChecker : public WorkerThread {
   void run() override;
 
  private:
-  static constexpr DWORD kPollMs = 10;
-
   std::wstring path_;
   ZeloUninstallListener* listener_ = nullptr;
 };

@@ -164,7 +164,6 @@ void ZeloUninstallControl::onReady() {
 }
 
 void ZeloUninstallControl::onProgress(const std::wstring& itemPath, int count, int total) {
-  Sleep(1);  // lets the window keep up with a fast removal
   ui_->progress(count, total);
 }
 

@@ -64,6 +64,12 @@ void ZeloUninstallUI::finished() {
   post(mainWindow_, MSG_UNINST_FINISH);
 }
 
+// A removal reports every file; the bar is told only when it would move by a thousandth, so that
+// a fast removal cannot flood the window's queue.
 void ZeloUninstallUI::progress(int done, int total) {
+  const double share = total > 0 ? static_cast<double>(done) / total : 0.0;
+  const int step = static_cast<int>(share * kProgressSteps);
+  if (step == postedStep_) return;
+  postedStep_ = step;
   post(mainWindow_, MSG_UNINST_PROGRESS, static_cast<WPARAM>(done), total);
 }

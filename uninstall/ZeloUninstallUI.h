@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <atomic>
+
 // The bridge to the uninstaller's windows: creates them on the UI thread and posts the private
 // messages to them from any thread, so that no worker touches a window.
 class ZeloPromptWindow;
@@ -38,8 +40,12 @@ class ZeloUninstallUI : public IUninstallUI {
  private:
   static bool post(HWND window, unsigned message, WPARAM wParam = 0, LPARAM lParam = 0);
 
-  HWND promptWindow_ = nullptr;
-  HWND mainWindow_ = nullptr;
+  // Set on the UI thread, read by the workers that post to them: atomic, since a worker may
+  // already run when a window appears.
+  std::atomic<HWND> promptWindow_{nullptr};
+  std::atomic<HWND> mainWindow_{nullptr};
+  static constexpr int kProgressSteps = 1000;
+  int postedStep_ = -1;  // the removal's worker only
   KxWeakRef prompt_;  // the windows own themselves
   KxWeakRef main_;
   ZeloUninstallControl* control_ = nullptr;

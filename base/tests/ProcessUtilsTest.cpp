@@ -106,12 +106,14 @@ TEST(RunExeFile, FailureIsLoggedWithTheSystemError) {
                                  L"runExeFile, CreateProcess return false, last error is 2."});
 }
 
-TEST(RunExeFile, WaitGivesUpAfterTenSeconds) {
+// The programs wait ten seconds; the test gives a shorter wait through the same parameter.
+TEST(RunExeFile, WaitGivesUpAfterItsTime) {
+  EXPECT_EQ(kRunExeWaitMs, 10000u);
   zelotest::LogTail tail;
   DWORD start = GetTickCount();
-  EXPECT_TRUE(runExeFile(zelotest::helperProgram(), L"helper sleep 12000", true));
+  EXPECT_TRUE(runExeFile(zelotest::helperProgram(), L"helper sleep 12000", true, nullptr, 500));
   DWORD elapsed = GetTickCount() - start;
-  EXPECT_GE(elapsed, 9900u);  // the helper outlives the wait: only the time-out ended it
+  EXPECT_GE(elapsed, 450u);  // the helper outlives the wait: only the time-out ended it
   EXPECT_EQ(tail.messages(), std::vector<std::wstring>{L"runExeFile, WaitForSingleObject timeout."});
 }
 

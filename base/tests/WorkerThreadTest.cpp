@@ -1,5 +1,7 @@
 #include "base/WorkerThread.h"
 
+#include "testing/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -26,7 +28,33 @@ class RecordingWorker : public WorkerThread {
   }
 };
 
+// Sleeps in waitForWake until stopped, counting the wake-ups it took.
+class WakingWorker : public WorkerThread {
+ public:
+  ~WakingWorker() override { stop(); }
+  std::atomic<int> wakes{0};
+  std::atomic<bool> sawStop{false};
+
+ protected:
+  void run() override {
+    while (!waitForWake()) ++wakes;
+    sawStop = true;
+  }
+};
+
 }  // namespace
+
+TEST(WorkerThread, AWakeUpEndsOneWaitAndAStopEndsTheLast) {
+  WakingWorker worker;
+  ASSERT_TRUE(worker.start(true));
+  worker.wake();
+  EXPECT_TRUE(zelotest::waitUntil([&] { return worker.wakes == 1; }));
+  worker.wake();
+  EXPECT_TRUE(zelotest::waitUntil([&] { return worker.wakes == 2; }));
+  worker.stop();
+  EXPECT_TRUE(worker.sawStop);
+  EXPECT_EQ(worker.wakes, 2) << "the stop is no wake-up of its own";
+}
 
 TEST(WorkerThread, InLineRunsOnTheCallersThread) {
   RecordingWorker worker;

@@ -16,7 +16,7 @@ class SetupSkinTest : public GdiplusTest {
     GdiplusTest::SetUpTestSuite();
     registerEmbedded(zeloSetupImages);
     registerEmbedded(zeloSetupLocaleFiles);
-    KxAssignLib::instance()->assign(KxString(L"setup"), KxString(L"dll:///res"));
+    KxAssignLib::instance().assign(KxString(L"setup"), KxString(L"dll:///res"));
   }
 };
 
@@ -69,7 +69,7 @@ TEST_F(SetupSkinTest, ImagesHaveTheSizesTheLayoutsUse) {
 }
 
 TEST_F(SetupSkinTest, LicenceIsUtf8Text) {
-  const KxByteArray bytes = KxResourceLib::instance()->load(KxUrl(L"setup:licence_zh-CN.txt"));
+  const KxByteArray bytes = KxResourceLib::instance().load(KxUrl(L"setup:licence_zh-CN.txt"));
   ASSERT_GT(bytes.size(), 500);
   const KxString text = KxString::fromUtf8(bytes.constData(), bytes.size());
   EXPECT_EQ(text.indexOf(KxString(L"\xFFFD")), -1) << "decodes without replacement characters";

@@ -48,7 +48,7 @@ LicencePanel::LicencePanel(KxGraphicsItem* page) {
 
   licenceText_ = named(new KxGraphicsSimpleTextItem(column), L"licenceText");
   licenceText_->setColor(kLicenceColor);
-  const KxByteArray bytes = KxResourceLib::instance()->load(KxUrl("setup:licence_zh-CN.txt"));
+  const KxByteArray bytes = KxResourceLib::instance().load(KxUrl("setup:licence_zh-CN.txt"));
   const KxString text = KxString::fromUtf8(bytes.constData(), bytes.size());
   licenceText_->setText(text);
   // Wrapped at the column's width, so that the area scrolls it.

@@ -45,9 +45,7 @@ std::wstring toWide(const KxString& text) { return std::wstring(text.constData()
 void showHandOver(KxEventSignalDispatch* signals) {
   signals->listen(KxHoverEnterEvent::staticClassInfo(), [](KxRttiObject*, KxEvent*) {
     KxCursor::saveCurrent();
-    auto* hand = new KxCursor(KxCursor::PointingHand);
-    KxCursor::apply(hand);
-    hand->release();
+    KxCursor::apply(KxRefPtr<KxCursor>::adopt(new KxCursor(KxCursor::PointingHand)));
   });
   signals->listen(KxHoverLeaveEvent::staticClassInfo(),
                   [](KxRttiObject*, KxEvent*) { KxCursor::restoreSaved(); });

@@ -52,7 +52,7 @@ ZeloCheckWindow::ZeloCheckWindow() {
   setWindowTitle(kTitle);
   setName(L"SetupCheckWindow");
   setDefaultFontSize(kFontSize);
-  KxAssignLib::instance()->assign(KxString(L"setup"), KxString(L"dll:///res"));
+  KxAssignLib::instance().assign(KxString(L"setup"), KxString(L"dll:///res"));
   setGeometry(0, 0, kWidth, kHeight);
   setCaptionMode(Caption);
   setAttribute(Resizable, false);

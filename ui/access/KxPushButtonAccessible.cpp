@@ -2,10 +2,7 @@
 
 #include "ui/widgets/controls/KxPushButton.h"
 
-#include "ui/core/event/KxEventDispatch.h"
-#include "ui/core/event/KxMouseEvents.h"
 #include "ui/core/item/KxGraphicsSimpleTextItem.h"
-#include "ui/core/scene/KxGraphicsScene.h"
 
 KxPushButtonAccessible::KxPushButtonAccessible(KxPushButton* button)
     : KxAccessibleInterface(button, PushButtonRole) {}
@@ -26,9 +23,7 @@ KxString KxPushButtonAccessible::actionName() const { return KxString(L"Press");
 
 bool KxPushButtonAccessible::doAction() {
   auto* button = kxCast<KxPushButton>(object());
-  auto* scene = button ? kxCast<KxGraphicsScene>(button->scene()) : nullptr;
-  if (!scene || !button->isEnabled()) return false;
-  KxMouseClickedEvent click(button);
-  KxEventDispatch::sendToItemVia(scene, button, &click);
+  if (!button || !button->scene() || !button->isEnabled()) return false;
+  button->click();
   return true;
 }

@@ -61,3 +61,16 @@ TEST(ZeloUninstallUI, PostsEachMessageToItsWindow) {
   DestroyWindow(main);
 }
 
+TEST(ZeloUninstallUI, ProgressIsPostedOnlyWhenTheBarWouldMove) {
+  HWND main = messageWindow();
+  ZeloUninstallUI ui;
+  ui.setMainWindowHandle(main);
+  g_posted.clear();
+  for (int done = 1; done <= 20000; ++done) ui.progress(done, 20000);
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+  ASSERT_EQ(g_posted.size(), 1001u) << "one post a thousandth, from the first file to the whole";
+  EXPECT_EQ(g_posted.back().wParam, 20000u);
+  EXPECT_EQ(g_posted.back().lParam, 20000);
+  DestroyWindow(main);
+}

@@ -28,7 +28,7 @@ constexpr int kButtonHeight = 30;
 
 void registerSkin() {
   registerEmbedded(zeloUninstallImages);
-  KxAssignLib::instance()->assign(KxString(L"uninstall"), KxString(L"dll:///res"));
+  KxAssignLib::instance().assign(KxString(L"uninstall"), KxString(L"dll:///res"));
 }
 
 KxGraphicsPixmapItem* picture(KxGraphicsItem* parent, const wchar_t* url) {

@@ -2,9 +2,9 @@
 
 #include "ui/core/event/KxAbstractView.h"
 #include "ui/core/event/KxDragEvents.h"
-#include "ui/core/event/KxEventCast.h"
 #include "ui/core/event/KxEventDispatch.h"
 #include "ui/core/event/KxEventPropagation.h"
+#include "ui/core/event/KxEventSlots.h"
 #include "ui/core/event/KxHoverEvents.h"
 #include "ui/core/event/KxKeyEvents.h"
 #include "ui/core/event/KxMouseEvents.h"
@@ -17,26 +17,18 @@
 KX_IMPLEMENT_ABSTRACT_CLASS(KxDefaultSceneEventHandler, KxSceneEventHandler)
 
 void KxDefaultSceneEventHandler::event(KxEvent* event) {
+  using Self = KxDefaultSceneEventHandler;
+  using Slots = KxEventSlots<Self>;
+  static const Slots slots = {
+      Slots::slot<&Self::mouseDown>(),  Slots::slot<&Self::mouseUp>(),
+      Slots::slot<&Self::mouseWheel>(), Slots::slot<&Self::mouseMove>(),
+      Slots::slot<&Self::keyDown>(),    Slots::slot<&Self::keyUp>(),
+      Slots::slot<&Self::character>(),  Slots::slot<&Self::hoverEnter>(),
+      Slots::slot<&Self::hoverGain>(),  Slots::slot<&Self::hoverLeave>(),
+      Slots::slot<&Self::resize>(),
+  };
   if (!event || event->isAccepted()) return;
-  if (kxCast<KxMouseEvent>(event)) {
-    if (auto* e = kxExactEvent<KxMouseDownEvent>(event)) mouseDown(e);
-    else if (auto* e = kxExactEvent<KxMouseUpEvent>(event)) mouseUp(e);
-    else if (auto* e = kxExactEvent<KxMouseWheelEvent>(event)) mouseWheel(e);
-    else if (auto* e = kxExactEvent<KxMouseMoveEvent>(event)) mouseMove(e);
-  } else if (kxCast<KxKeyEvent>(event)) {
-    if (auto* e = kxExactEvent<KxKeyDownEvent>(event)) keyDown(e);
-    else if (auto* e = kxExactEvent<KxKeyUpEvent>(event)) keyUp(e);
-  } else if (auto* e = kxExactEvent<KxCharEvent>(event)) {
-    character(e);
-  } else if (kxCast<KxHoverEvent>(event)) {
-    if (auto* e = kxExactEvent<KxHoverEnterEvent>(event)) hoverEnter(e);
-    else if (auto* e = kxExactEvent<KxHoverGainEvent>(event)) hoverGain(e);
-    else if (auto* e = kxExactEvent<KxHoverLeaveEvent>(event)) hoverLeave(e);
-  } else if (auto* e = kxExactEvent<KxEventAcceptedEvent>(event)) {
-    eventAccepted(e);
-  } else if (auto* e = kxExactEvent<KxResizeEvent>(event)) {
-    resize(e);
-  }
+  slots.call(this, event);
 }
 
 void KxDefaultSceneEventHandler::mouseDown(KxMouseDownEvent* event) {
@@ -94,11 +86,8 @@ void KxDefaultSceneEventHandler::deliverRelease(KxGraphicsItem* pressed, KxMouse
   event->accept();
   pressed = pressedRef.as<KxGraphicsItem>();
   if (!pressed || pressed->isBeingDestroyed() || sceneRef.isNull()) return;
-  if (inside && !scene->role(KxGraphicsScene::MovingDragRole)) {
-    KxMouseClickedEvent clicked(pressed);
-    clicked.assignFrom(*event);
-    KxEventDispatch::postToScene(scene, &clicked);
-  }
+  if (inside && !scene->role(KxGraphicsScene::MovingDragRole))
+    KxEventDispatch::click(pressed, event);
 }
 
 void KxDefaultSceneEventHandler::endDrag(KxMouseUpEvent* event) {

@@ -4,7 +4,6 @@
 #include "ui/core/event/KxSceneEventHandler.h"
 
 class KxCharEvent;
-class KxEventAcceptedEvent;
 class KxHoverEnterEvent;
 class KxHoverGainEvent;
 class KxHoverLeaveEvent;
@@ -42,8 +41,6 @@ class KxDefaultSceneEventHandler : public KxSceneEventHandler {
   virtual void hoverEnter(KxHoverEnterEvent* event) {}
   virtual void hoverGain(KxHoverGainEvent* event) {}
   virtual void hoverLeave(KxHoverLeaveEvent* event) {}
-  // Sees every event an item accepted.
-  virtual void eventAccepted(KxEventAcceptedEvent* event) {}
   virtual void resize(KxResizeEvent* event) {}
 
   // How many grabs of the current press are still ours to undo.

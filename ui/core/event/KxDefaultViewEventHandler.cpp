@@ -1,7 +1,7 @@
 #include "ui/core/event/KxDefaultViewEventHandler.h"
 
 #include "ui/core/event/KxAbstractView.h"
-#include "ui/core/event/KxEventCast.h"
+#include "ui/core/event/KxEventSlots.h"
 #include "ui/core/event/KxHoverEvents.h"
 #include "ui/core/event/KxKeyEvents.h"
 #include "ui/core/event/KxMouseEvents.h"
@@ -50,32 +50,25 @@ void KxDefaultViewEventHandler::sceneNotify(int notification, KxGraphicsItem* it
 }
 
 void KxDefaultViewEventHandler::event(KxEvent* event) {
+  using Self = KxDefaultViewEventHandler;
+  using Slots = KxEventSlots<Self>;
+  static const Slots slots = {
+      Slots::slot<&Self::mouseMove>(),  Slots::slot<&Self::mouseDown>(),
+      Slots::slot<&Self::mouseUp>(),    Slots::slot<&Self::keyDown>(),
+      Slots::slot<&Self::keyUp>(),      Slots::slot<&Self::character>(),
+      Slots::slot<&Self::hoverEnter>(), Slots::slot<&Self::hoverGain>(),
+      Slots::slot<&Self::hoverLeave>(), Slots::slot<&Self::resize>(),
+      Slots::slot<&Self::paint>(),      Slots::slot<&Self::updateHover>(),
+  };
   if (!event || event->isAccepted()) return;
   attachToScene();
-  if (auto* mouse = kxCast<KxMouseEvent>(event)) {
+  if (kxCast<KxMouseEvent>(event)) {
     hits_.clear();
     hitsFilled_ = false;
     if (auto* scene = scene_.as<KxGraphicsScene>())
       scene->setFlag(KxGraphicsScene::HitCacheValid, false);
-    if (auto* e = kxExactEvent<KxMouseMoveEvent>(mouse)) mouseMove(e);
-    else if (auto* e = kxExactEvent<KxMouseDownEvent>(mouse)) mouseDown(e);
-    else if (auto* e = kxExactEvent<KxMouseUpEvent>(mouse)) mouseUp(e);
-  } else if (kxCast<KxKeyEvent>(event)) {
-    if (auto* e = kxExactEvent<KxKeyDownEvent>(event)) keyDown(e);
-    else if (auto* e = kxExactEvent<KxKeyUpEvent>(event)) keyUp(e);
-  } else if (auto* e = kxExactEvent<KxCharEvent>(event)) {
-    character(e);
-  } else if (kxCast<KxHoverEvent>(event)) {
-    if (auto* e = kxExactEvent<KxHoverEnterEvent>(event)) hoverEnter(e);
-    else if (auto* e = kxExactEvent<KxHoverGainEvent>(event)) hoverGain(e);
-    else if (auto* e = kxExactEvent<KxHoverLeaveEvent>(event)) hoverLeave(e);
-  } else if (auto* e = kxExactEvent<KxResizeEvent>(event)) {
-    resize(e);
-  } else if (auto* e = kxExactEvent<KxPaintEvent>(event)) {
-    paint(e);
-  } else if (auto* e = kxExactEvent<KxUpdateHoverEvent>(event)) {
-    updateHover(e);
   }
+  slots.call(this, event);
 }
 
 void KxDefaultViewEventHandler::fillHitList(const KxMouseEvent* event) {

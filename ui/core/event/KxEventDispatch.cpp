@@ -2,9 +2,11 @@
 
 #include "ui/core/event/KxAbstractView.h"
 #include "ui/core/event/KxEventPropagation.h"
+#include "ui/core/event/KxMouseEvents.h"
 #include "ui/core/event/KxSceneEvent.h"
 #include "ui/core/event/KxSceneEventHandler.h"
 #include "ui/core/event/KxViewEventHandler.h"
+#include "ui/core/item/KxGraphicsItem.h"
 #include "ui/core/object/KxWeakRef.h"
 #include "ui/core/scene/KxGraphicsScene.h"
 
@@ -44,4 +46,13 @@ bool KxEventDispatch::sendToItemVia(KxGraphicsScene* scene, KxGraphicsItem* item
                                     KxSceneEvent* event) {
   event->setTarget(item);
   return postToScene(scene, event);
+}
+
+bool KxEventDispatch::click(KxGraphicsItem* item, const KxMouseEvent* cause) {
+  if (!item || item->isBeingDestroyed() || !item->isEnabled()) return false;
+  KxMouseClickedEvent clicked(item);
+  if (cause) clicked.assignFrom(*cause);
+  clicked.mapToItem(item);
+  KxEventPropagation::propagate(item, &clicked);
+  return clicked.isAccepted();
 }

@@ -4,6 +4,7 @@ class KxAbstractView;
 class KxEvent;
 class KxGraphicsItem;
 class KxGraphicsScene;
+class KxMouseEvent;
 class KxSceneEvent;
 
 // The ways into the event system. An event reaches, in this order, the receiving view's
@@ -26,4 +27,10 @@ class KxEventDispatch {
   static bool postToScene(KxGraphicsScene* scene, KxEvent* event);
   // Aims the event at item, then postToScene.
   static bool sendToItemVia(KxGraphicsScene* scene, KxGraphicsItem* item, KxSceneEvent* event);
+  // The one road of a click: a KxMouseClickedEvent offered to item and bubbling up from it,
+  // straight to the items. A mouse release inside the pressed item (cause lends it its mouse
+  // data), Space or Enter on a focused button, an accelerator and the accessible default action
+  // all end here. Nothing for an item that is disabled or being destroyed. Returns the accepted
+  // flag.
+  static bool click(KxGraphicsItem* item, const KxMouseEvent* cause = nullptr);
 };

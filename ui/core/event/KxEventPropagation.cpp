@@ -1,11 +1,9 @@
 #include "ui/core/event/KxEventPropagation.h"
 
-#include "ui/core/event/KxEventDispatch.h"
 #include "ui/core/event/KxItemEventHandler.h"
 #include "ui/core/event/KxSceneEvent.h"
 #include "ui/core/item/KxGraphicsItem.h"
 #include "ui/core/object/KxWeakRef.h"
-#include "ui/core/scene/KxGraphicsScene.h"
 
 #include <vector>
 
@@ -40,20 +38,12 @@ void offer(KxGraphicsItem* item, KxSceneEvent* event, int depth, bool up) {
   handler->take(event);
 }
 
-void announceAcceptance(KxGraphicsScene* scene, KxGraphicsItem* item, KxSceneEvent* event) {
-  event->setAcceptedBy(item);
-  if (!scene) return;
-  KxEventAcceptedEvent accepted(event);
-  KxEventDispatch::sendToItemVia(scene, item, &accepted);
-}
-
 }  // namespace
 
 void KxEventPropagation::propagate(KxGraphicsItem* target, KxSceneEvent* event) {
   if (!target || !event) return;
   const bool up = !(event->flags() & KxEvent::PropagateToChildren);
   NestingCount nesting(up ? bubbling : tunnelling);
-  KxWeakRef scene(target->scene());
   std::vector<Step> pending{{KxWeakRef(target), 0}};
   while (!pending.empty()) {
     const Step step = pending.back();
@@ -68,7 +58,7 @@ void KxEventPropagation::propagate(KxGraphicsItem* target, KxSceneEvent* event) 
     item = step.item.as<KxGraphicsItem>();
     if (item && item->isBeingDestroyed()) item = nullptr;
     if (event->isAccepted()) {
-      announceAcceptance(scene.as<KxGraphicsScene>(), item, event);
+      event->setAcceptedBy(item);
       return;
     }
     if (!item) {

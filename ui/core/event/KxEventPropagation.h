@@ -16,8 +16,7 @@ class KxSceneEvent;
 // The event's bubble (tunnel) depth is I's distance from T while I handles it.
 //
 // The journey stops when:
-//   - a handler accepts: I becomes the event's acceptedBy, and a KxEventAcceptedEvent carrying
-//     the event is posted to the scene, so the scene handler sees every acceptance;
+//   - a handler accepts: I becomes the event's acceptedBy;
 //   - bubbling, the item just offered the event was destroyed meanwhile (its ancestors may
 //     have gone with it); tunnelling skips the destroyed item's subtree and goes on;
 //   - there is nowhere further to go.

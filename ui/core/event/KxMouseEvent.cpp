@@ -61,8 +61,8 @@ KxGraphicsItem* KxMouseEvent::prepareFor(KxGraphicsItem* item) {
   return resolveTarget(scene);
 }
 
-KxMouseEvent* KxMouseEvent::copy() const {
-  auto* event = static_cast<KxMouseEvent*>(classInfo()->create());
+std::unique_ptr<KxMouseEvent> KxMouseEvent::copy() const {
+  std::unique_ptr<KxMouseEvent> event(static_cast<KxMouseEvent*>(classInfo()->create()));
   if (event) event->assignFrom(*this);
   return event;
 }

@@ -4,6 +4,7 @@
 #include "ui/core/geometry/KxGeometry.h"
 
 #include <cstdint>
+#include <memory>
 
 // A mouse event with its position in every coordinate system it passes through. The target is
 // resolved once per event and cached in it.
@@ -35,8 +36,8 @@ class KxMouseEvent : public KxSceneEvent {
   // Enters the scene of item through its first view and resolves the target there.
   virtual KxGraphicsItem* prepareFor(KxGraphicsItem* item);
 
-  // A new event of this one's class (a pool object, owned by the caller) with its data.
-  KxMouseEvent* copy() const;
+  // A new event of this one's class (a pool object) with its data.
+  std::unique_ptr<KxMouseEvent> copy() const;
   // Takes the mouse data of other; subclasses add their own fields when other has them.
   virtual void assignFrom(const KxMouseEvent& other);
 

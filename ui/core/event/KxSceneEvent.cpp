@@ -3,7 +3,6 @@
 #include "ui/core/item/KxGraphicsItem.h"
 
 KX_IMPLEMENT_AUTO_CODE_CLASS(KxSceneEvent, KxEvent)
-KX_IMPLEMENT_AUTO_CODE_CLASS(KxEventAcceptedEvent, KxSceneEvent)
 
 KxGraphicsItem* KxSceneEvent::target() const { return target_.as<KxGraphicsItem>(); }
 

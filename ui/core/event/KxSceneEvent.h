@@ -35,17 +35,3 @@ class KxSceneEvent : public KxEvent {
   int bubbleDepth_ = 0;
   int tunnelDepth_ = 0;
 };
-
-// Posted to the scene of the item that accepted an event, so the scene handler sees every
-// acceptance. No item handles it.
-class KxEventAcceptedEvent : public KxSceneEvent {
-  KX_CLASS(KxEventAcceptedEvent)
-
- public:
-  explicit KxEventAcceptedEvent(KxEvent* accepted = nullptr) : accepted_(accepted) {}
-  KxEvent* acceptedEvent() const { return accepted_; }
-  bool acceptsItem(KxGraphicsItem* item) override { return false; }
-
- private:
-  KxEvent* accepted_;
-};

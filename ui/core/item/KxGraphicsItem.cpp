@@ -55,7 +55,7 @@ KxGraphicsItem::~KxGraphicsItem() {
   anchors_.reset();
   stopAnimations();
   KxItemMap::remove(serial_);
-  delete handler_;
+  handler_.reset();
 }
 
 KxRectF KxGraphicsItem::clipRect() const {
@@ -441,10 +441,8 @@ bool KxGraphicsItem::hasFocus() const {
   return focus && (focus == this || focus == focusProxy_);
 }
 
-void KxGraphicsItem::setHandler(KxRttiObject* handler) {
-  if (handler == handler_) return;
-  delete handler_;
-  handler_ = handler;
+void KxGraphicsItem::setHandler(std::unique_ptr<KxRttiObject> handler) {
+  if (handler != handler_) handler_ = std::move(handler);
 }
 
 void KxGraphicsItem::addChangeListener(KxItemChangeListener* listener, int mask) {

@@ -198,8 +198,8 @@ class KxGraphicsItem : public KxRttiObject {
   void setAccessibleHelp(const KxString& text) { accessibleHelp_ = text; }
 
   // The event handler, owned (its kind comes with the events).
-  KxRttiObject* handler() const { return handler_; }
-  void setHandler(KxRttiObject* handler);
+  KxRttiObject* handler() const { return handler_.get(); }
+  void setHandler(std::unique_ptr<KxRttiObject> handler);
 
   // Listeners get (bit, item, new, old) for the bits of their mask.
   void addChangeListener(KxItemChangeListener* listener, int mask);
@@ -248,7 +248,7 @@ class KxGraphicsItem : public KxRttiObject {
   int siblingIndex_ = -1;
   double z_ = 0;
   KxString name_;
-  KxRttiObject* handler_ = nullptr;
+  std::unique_ptr<KxRttiObject> handler_;
   std::vector<Listener> listeners_;
   std::unique_ptr<KxItemAttachment> anchors_;
   uint8_t focusPolicy_ = 0;

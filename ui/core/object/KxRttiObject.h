@@ -14,6 +14,9 @@
 class KxRttiObject {
  public:
   KxRttiObject() = default;
+  // An object is its identity (weak references, the item map, parents): never copied.
+  KxRttiObject(const KxRttiObject&) = delete;
+  KxRttiObject& operator=(const KxRttiObject&) = delete;
   // The record of the object's exact class.
   virtual const KxClassInfo* classInfo() const;
   // Detaches the object's weak references.

@@ -1,5 +1,6 @@
 #include "ui/core/paint/KxCanvas.h"
 
+#include "ui/core/platform/KxGdiHolders.h"
 #include "ui/core/platform/KxGdiplus.h"
 #include "ui/core/platform/KxRenderQuality.h"
 
@@ -7,30 +8,30 @@
 
 using namespace kxgdi;
 
-KxCanvas::KxCanvas() { dc_ = CreateCompatibleDC(nullptr); }
+KxCanvas::KxCanvas() : dc_(CreateCompatibleDC(nullptr)) {}
 
 std::unique_ptr<KxCanvas> KxCanvas::createLayer(int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
   std::unique_ptr<KxCanvas> canvas(new KxCanvas);
-  DeleteDC(canvas->dc_);
-  canvas->dc_ = nullptr;
+  canvas->dc_.reset();
   canvas->width_ = width;
   canvas->height_ = height;
   if (GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppARGB, nullptr,
-                                &canvas->layer_) != Ok ||
+                                canvas->layer_.out()) != Ok ||
       !canvas->layer_)
     return nullptr;
-  if (GdipGetImageGraphicsContext(canvas->layer_, &canvas->graphics_) != Ok) return nullptr;
-  KxRenderQuality::instance().apply(canvas->graphics_);
-  GdipGraphicsClear(canvas->graphics_, 0);
+  if (GdipGetImageGraphicsContext(canvas->layer_.get(), canvas->graphics_.out()) != Ok)
+    return nullptr;
+  KxRenderQuality::instance().apply(canvas->graphics_.get());
+  GdipGraphicsClear(canvas->graphics_.get(), 0);
   return canvas;
 }
 
 KxCanvas::~KxCanvas() {
   dropBuffer();
-  if (graphics_) GdipDeleteGraphics(graphics_);
-  if (layer_) GdipDisposeImage(layer_);
-  if (dc_) DeleteDC(dc_);
+  // The graphics object goes before the bitmap it draws into.
+  graphics_.reset();
+  layer_.reset();
 }
 
 void KxCanvas::resize(int width, int height) {
@@ -44,14 +45,11 @@ void KxCanvas::dropBuffer() {
   if (isLayer()) return;
   states_.clear();
   device_ = KxDeviceState();
-  if (graphics_) GdipDeleteGraphics(graphics_);
-  graphics_ = nullptr;
-  if (dibBitmap_) GdipDisposeImage(dibBitmap_);
-  dibBitmap_ = nullptr;
-  if (previous_ && dc_) SelectObject(dc_, previous_);
+  graphics_.reset();
+  dibBitmap_.reset();
+  if (previous_ && dc_) SelectObject(dc_.get(), previous_);
   previous_ = nullptr;
-  if (dib_) DeleteObject(dib_);
-  dib_ = nullptr;
+  dib_.reset();  // selected out just before: GDI frees no bitmap a DC holds
   bits_ = nullptr;
 }
 
@@ -64,8 +62,8 @@ bool KxCanvas::createBuffer() {
   header.bV5BitCount = 32;
   header.bV5Compression = BI_RGB;
   void* bits = nullptr;
-  dib_ = CreateDIBSection(dc_, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits,
-                          nullptr, 0);
+  dib_.reset(CreateDIBSection(dc_.get(), reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS,
+                              &bits, nullptr, 0));
   if (!dib_ || !bits) {
     dropBuffer();
     return false;
@@ -77,29 +75,29 @@ bool KxCanvas::createBuffer() {
   const int stride = width_ * 4;
   BYTE* top = reinterpret_cast<BYTE*>(bits_) + (height_ - 1) * stride;
   if (GdipCreateBitmapFromScan0(width_, height_, -stride, PixelFormat32bppPARGB, top,
-                                &dibBitmap_) != Ok ||
-      GdipGetImageGraphicsContext(dibBitmap_, &graphics_) != Ok) {
+                                dibBitmap_.out()) != Ok ||
+      GdipGetImageGraphicsContext(dibBitmap_.get(), graphics_.out()) != Ok) {
     dropBuffer();
     return false;
   }
-  KxRenderQuality::instance().apply(graphics_);
-  GdipGraphicsClear(graphics_, 0);
+  KxRenderQuality::instance().apply(graphics_.get());
+  GdipGraphicsClear(graphics_.get(), 0);
   return true;
 }
 
 bool KxCanvas::begin() {
-  if (isLayer()) return graphics_ != nullptr;
+  if (isLayer()) return graphics_.get() != nullptr;
   if (!dc_ || width_ <= 0 || height_ <= 0) return false;
   if (!dib_ && !createBuffer()) return false;
-  HGDIOBJ old = SelectObject(dc_, dib_);
-  if (old && old != dib_) previous_ = static_cast<HBITMAP>(old);
+  HGDIOBJ old = SelectObject(dc_.get(), dib_.get());
+  if (old && old != dib_.get()) previous_ = static_cast<HBITMAP>(old);
   return true;
 }
 
 void KxCanvas::end() {
   if (isLayer() || !dc_) return;
-  if (graphics_) GdipFlush(graphics_, FlushIntentionSync);
-  if (previous_) SelectObject(dc_, previous_);
+  if (graphics_) GdipFlush(graphics_.get(), FlushIntentionSync);
+  if (previous_) SelectObject(dc_.get(), previous_);
   previous_ = nullptr;
 }
 
@@ -119,15 +117,15 @@ void KxCanvas::clearArea(const KxRect& rect) {
 }
 
 void KxCanvas::flush() {
-  if (graphics_) GdipFlush(graphics_, FlushIntentionSync);
+  if (graphics_) GdipFlush(graphics_.get(), FlushIntentionSync);
 }
 
 uint32_t KxCanvas::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-  if (graphics_) GdipFlush(graphics_, FlushIntentionSync);
+  if (graphics_) GdipFlush(graphics_.get(), FlushIntentionSync);
   if (layer_) {
     ARGB argb = 0;
-    GdipBitmapGetPixel(layer_, x, y, &argb);
+    GdipBitmapGetPixel(layer_.get(), x, y, &argb);
     return argb;
   }
   return bits_ ? bits_[(height_ - 1 - y) * width_ + x] : 0;

@@ -2,17 +2,13 @@
 
 #include "ui/core/geometry/KxGeometry.h"
 #include "ui/core/paint/KxDeviceState.h"
+#include "ui/core/platform/KxGdiHolders.h"
 
 #include <windows.h>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-namespace Gdiplus {
-class GpBitmap;
-class GpGraphics;
-}  // namespace Gdiplus
 
 // A 32-bit drawing surface with its GDI+ graphics object.
 // - The window canvas is a window's persistent back buffer: a bottom-up 32-bit DIB section
@@ -32,7 +28,7 @@ class KxCanvas {
   KxCanvas(const KxCanvas&) = delete;
   KxCanvas& operator=(const KxCanvas&) = delete;
 
-  bool isLayer() const { return layer_ != nullptr; }
+  bool isLayer() const { return layer_.get() != nullptr; }
   int width() const { return width_; }
   int height() const { return height_; }
   KxSize size() const { return {width_, height_}; }
@@ -46,11 +42,11 @@ class KxCanvas {
   // Window canvas: puts the DC's previous bitmap back.
   void end();
 
-  Gdiplus::GpGraphics* graphics() const { return graphics_; }
+  Gdiplus::GpGraphics* graphics() const { return graphics_.get(); }
   // The window canvas's memory DC (for UpdateLayeredWindow and BitBlt); null for a layer.
-  HDC dc() const { return dc_; }
+  HDC dc() const { return dc_.get(); }
   // The layer's bitmap; null for a window canvas.
-  Gdiplus::GpBitmap* layerBitmap() const { return layer_; }
+  Gdiplus::GpBitmap* layerBitmap() const { return layer_.get(); }
 
   // Window canvas: makes the area (inclusive; (0, 0, -1, -1) the whole canvas) fully
   // transparent by writing the buffer's pixels, whatever transform and clip a painter left on
@@ -88,18 +84,18 @@ class KxCanvas {
 
   int width_ = 0;
   int height_ = 0;
-  Gdiplus::GpGraphics* graphics_ = nullptr;
+  KxGdip<Gdiplus::GpGraphics> graphics_;
   std::vector<SavedState> states_;
   KxDeviceState device_;
   // Window canvas.
-  HDC dc_ = nullptr;
-  HBITMAP dib_ = nullptr;
+  KxGdi<HDC> dc_;
+  KxGdi<HBITMAP> dib_;
   HBITMAP previous_ = nullptr;
   uint32_t* bits_ = nullptr;
   // The GDI+ bitmap drawn through, laid over the DIB section's own bits.
-  Gdiplus::GpBitmap* dibBitmap_ = nullptr;
+  KxGdip<Gdiplus::GpBitmap> dibBitmap_;
   // Layer canvas.
-  Gdiplus::GpBitmap* layer_ = nullptr;
+  KxGdip<Gdiplus::GpBitmap> layer_;
   double opacity_ = 1.0;
   bool enabled_ = true;
 };

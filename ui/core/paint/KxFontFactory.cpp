@@ -1,6 +1,9 @@
 #include "ui/core/paint/KxFontFactory.h"
 
+#include "ui/core/platform/KxGdiHolders.h"
 #include "ui/core/platform/KxGdiplus.h"
+
+#include <utility>
 
 using namespace kxgdi;
 
@@ -8,47 +11,43 @@ namespace {
 
 constexpr INT kMeasureTrailingSpaces = 0x800;
 
-GpFont* fontOf(GpFontFamily* family, const KxTextStyle& style) {
-  GpFont* font = nullptr;
-  if (GdipCreateFont(family, static_cast<REAL>(style.size), style.style, UnitPixel, &font) != Ok)
-    return nullptr;
+KxGdip<GpFont> fontOf(GpFontFamily* family, const KxTextStyle& style) {
+  KxGdip<GpFont> font;
+  if (GdipCreateFont(family, static_cast<REAL>(style.size), style.style, UnitPixel,
+                     font.out()) != Ok)
+    font.forget();
   return font;
 }
 
-GpFont* sansSerifFont(const KxTextStyle& style) {
-  GpFontFamily* family = nullptr;
-  if (GdipGetGenericFontFamilySansSerif(&family) != Ok || !family) return nullptr;
-  GpFont* font = fontOf(family, style);
-  GdipDeleteFontFamily(family);
-  return font;
+KxGdip<GpFont> sansSerifFont(const KxTextStyle& style) {
+  KxGdip<GpFontFamily> family;
+  if (GdipGetGenericFontFamilySansSerif(family.out()) != Ok || !family) return nullptr;
+  return fontOf(family.get(), style);
 }
 
 }  // namespace
 
-GpFont* kxCreateFont(const KxTextStyle& style) {
-  GpFontFamily* family = nullptr;
-  if (GdipCreateFontFamilyFromName(style.family.constData(), nullptr, &family) != Ok || !family)
+KxGdip<GpFont> kxCreateFont(const KxTextStyle& style) {
+  KxGdip<GpFontFamily> family;
+  if (GdipCreateFontFamilyFromName(style.family.constData(), nullptr, family.out()) != Ok ||
+      !family)
     return sansSerifFont(style);
-  GpFont* font = fontOf(family, style);
-  GdipDeleteFontFamily(family);
-  return font ? font : sansSerifFont(style);
+  KxGdip<GpFont> font = fontOf(family.get(), style);
+  return font ? std::move(font) : sansSerifFont(style);
 }
 
-GpStringFormat* kxCreateStringFormat() {
-  GpStringFormat* generic = nullptr;
+KxGdip<GpStringFormat> kxCreateStringFormat() {
+  GpStringFormat* generic = nullptr;  // GDI+'s own, never deleted
   if (GdipStringFormatGetGenericDefault(&generic) != Ok || !generic) return nullptr;
-  GpStringFormat* format = nullptr;
-  if (GdipCloneStringFormat(generic, &format) != Ok || !format) return nullptr;
+  KxGdip<GpStringFormat> format;
+  if (GdipCloneStringFormat(generic, format.out()) != Ok || !format) return nullptr;
   INT flags = 0;
-  GdipGetStringFormatFlags(format, &flags);
-  GdipSetStringFormatFlags(format, flags | kMeasureTrailingSpaces);
+  GdipGetStringFormatFlags(format.get(), &flags);
+  GdipSetStringFormatFlags(format.get(), flags | kMeasureTrailingSpaces);
   return format;
 }
 
 bool kxFontFamilyExists(const KxString& name) {
-  GpFontFamily* family = nullptr;
-  if (GdipCreateFontFamilyFromName(name.constData(), nullptr, &family) != Ok || !family)
-    return false;
-  GdipDeleteFontFamily(family);
-  return true;
+  KxGdip<GpFontFamily> family;
+  return GdipCreateFontFamilyFromName(name.constData(), nullptr, family.out()) == Ok && family;
 }

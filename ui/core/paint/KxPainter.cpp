@@ -5,6 +5,7 @@
 #include "ui/core/paint/KxNinePatch.h"
 #include "ui/core/paint/KxRegion.h"
 #include "ui/core/paint/KxTextMeasurer.h"
+#include "ui/core/platform/KxGdiHolders.h"
 #include "ui/core/platform/KxGdiplus.h"
 #include "ui/core/platform/KxRenderQuality.h"
 #include "ui/core/resource/KxImage.h"
@@ -60,12 +61,12 @@ void KxPainter::restore() {
 
 void KxPainter::setTransform(const KxTransform& t) {
   if (!ready()) return;
-  GpMatrix* matrix = nullptr;
+  KxGdip<GpMatrix> matrix;
   status_ = GdipCreateMatrix2(f(t.m11()), f(t.m12()), f(t.m21()), f(t.m22()), f(t.dx()),
-                              f(t.dy()), &matrix);
+                              f(t.dy()), matrix.out());
   if (status_ != Ok) return;
-  status_ = GdipSetWorldTransform(canvas_->graphics(), matrix);
-  GdipDeleteMatrix(matrix);
+  status_ = GdipSetWorldTransform(canvas_->graphics(), matrix.get());
+  matrix.reset();
   KxDeviceState& device = canvas_->deviceState();
   device.wholePixelTranslation = status_ == Ok && t.m11() == 1 && t.m22() == 1 &&
                                  t.m12() == 0 && t.m21() == 0 && kxIsWholePixel(t.dx()) &&
@@ -107,15 +108,14 @@ void KxPainter::setClipRegion(const KxRegion& region, int operation) {
 // The region's rectangles in device pixels, moved by (dx, dy), as GDI+ clips with them.
 bool KxPainter::regionRects(const KxRegion& region, int dx, int dy,
                             std::vector<KxRect>* rects) {
-  GpMatrix* matrix = nullptr;
-  if (GdipCreateMatrix2(1, 0, 0, 1, REAL(dx), REAL(dy), &matrix) != Ok) return false;
+  KxGdip<GpMatrix> matrix;
+  if (GdipCreateMatrix2(1, 0, 0, 1, REAL(dx), REAL(dy), matrix.out()) != Ok) return false;
   UINT count = 0;
-  bool known = GdipGetRegionScansCount(region.handle(), &count, matrix) == Ok;
+  bool known = GdipGetRegionScansCount(region.handle(), &count, matrix.get()) == Ok;
   std::vector<GpRect> scans(count);
   INT got = 0;
   if (known && count > 0)
-    known = GdipGetRegionScansI(region.handle(), scans.data(), &got, matrix) == Ok;
-  GdipDeleteMatrix(matrix);
+    known = GdipGetRegionScansI(region.handle(), scans.data(), &got, matrix.get()) == Ok;
   if (!known) return false;
   for (INT i = 0; i < got && i < INT(count); ++i) {
     const GpRect& scan = scans[i];
@@ -127,29 +127,28 @@ bool KxPainter::regionRects(const KxRegion& region, int dx, int dy,
 
 void KxPainter::fillRect(const KxRectF& r, const KxColor& color) {
   if (!ready()) return;
-  GpSolidFill* brush = nullptr;
-  status_ = GdipCreateSolidFill(color.toArgb(), &brush);
+  KxGdip<GpSolidFill> brush;
+  status_ = GdipCreateSolidFill(color.toArgb(), brush.out());
   if (status_ != Ok) return;
-  status_ = GdipFillRectangle(canvas_->graphics(), brush, f(r.x), f(r.y), f(r.width), f(r.height));
-  GdipDeleteBrush(brush);
+  status_ = GdipFillRectangle(canvas_->graphics(), brush.get(), f(r.x), f(r.y), f(r.width),
+                              f(r.height));
 }
 
 void KxPainter::drawRect(const KxRectF& r, const KxColor& color) {
   if (!ready()) return;
-  GpPen* pen = nullptr;
-  status_ = GdipCreatePen1(color.toArgb(), 1.0f, UnitPixel, &pen);
+  KxGdip<GpPen> pen;
+  status_ = GdipCreatePen1(color.toArgb(), 1.0f, UnitPixel, pen.out());
   if (status_ != Ok) return;
-  status_ = GdipDrawRectangle(canvas_->graphics(), pen, f(r.x), f(r.y), f(r.width), f(r.height));
-  GdipDeletePen(pen);
+  status_ = GdipDrawRectangle(canvas_->graphics(), pen.get(), f(r.x), f(r.y), f(r.width),
+                              f(r.height));
 }
 
 void KxPainter::drawLine(const KxPointF& from, const KxPointF& to, const KxColor& color) {
   if (!ready()) return;
-  GpPen* pen = nullptr;
-  status_ = GdipCreatePen1(color.toArgb(), 1.0f, UnitPixel, &pen);
+  KxGdip<GpPen> pen;
+  status_ = GdipCreatePen1(color.toArgb(), 1.0f, UnitPixel, pen.out());
   if (status_ != Ok) return;
-  status_ = GdipDrawLine(canvas_->graphics(), pen, f(from.x), f(from.y), f(to.x), f(to.y));
-  GdipDeletePen(pen);
+  status_ = GdipDrawLine(canvas_->graphics(), pen.get(), f(from.x), f(from.y), f(to.x), f(to.y));
 }
 
 void KxPainter::drawPixmap(double x, double y, double width, double height,
@@ -212,14 +211,13 @@ void KxPainter::drawText(const KxRectF& r, const KxString& text, const KxTextSty
   KxTextMeasurer& measurer = KxTextMeasurer::instance();
   GpFont* font = measurer.font(style);
   GpStringFormat* format = measurer.stringFormat();
-  GpSolidFill* brush = nullptr;
-  status_ = font && format ? GdipCreateSolidFill(color.toArgb(), &brush) : GenericError;
+  KxGdip<GpSolidFill> brush;
+  status_ = font && format ? GdipCreateSolidFill(color.toArgb(), brush.out()) : GenericError;
   if (status_ == Ok) {
     RectF layout(f(r.x), f(r.y), f(r.width), f(r.height));
     status_ = GdipDrawString(canvas_->graphics(), text.constData(), text.length(), font, &layout,
-                             format, brush);
+                             format, brush.get());
   }
-  if (brush) GdipDeleteBrush(brush);
 }
 
 KxRectF KxPainter::measureText(const KxString& text, const KxTextStyle& style,
@@ -237,13 +235,11 @@ void KxPainter::clearRect(const KxRect& r) {
   CompositingMode previous = CompositingModeSourceOver;
   GdipGetCompositingMode(g, &previous);
   GdipSetCompositingMode(g, CompositingModeSourceCopy);
-  GpSolidFill* brush = nullptr;
-  status_ = GdipCreateSolidFill(0, &brush);
-  if (status_ == Ok) {
-    status_ = GdipFillRectangleI(g, brush, r.left, r.top, r.right - r.left + 1,
+  KxGdip<GpSolidFill> brush;
+  status_ = GdipCreateSolidFill(0, brush.out());
+  if (status_ == Ok)
+    status_ = GdipFillRectangleI(g, brush.get(), r.left, r.top, r.right - r.left + 1,
                                  r.bottom - r.top + 1);
-    GdipDeleteBrush(brush);
-  }
   GdipSetCompositingMode(g, previous);
 }
 
@@ -263,15 +259,14 @@ void KxPainter::drawLayer(const KxCanvas& layer, double x, double y) {
   }
   m.m[3][3] = a;
   m.m[4][4] = 1;
-  GpImageAttributes* attributes = nullptr;
-  status_ = GdipCreateImageAttributes(&attributes);
+  KxGdip<GpImageAttributes> attributes;
+  status_ = GdipCreateImageAttributes(attributes.out());
   if (status_ != Ok) return;
-  status_ = GdipSetImageAttributesColorMatrix(attributes, ColorAdjustTypeDefault, TRUE, &m,
+  status_ = GdipSetImageAttributesColorMatrix(attributes.get(), ColorAdjustTypeDefault, TRUE, &m,
                                               nullptr, ColorMatrixFlagsDefault);
   if (status_ == Ok)
     status_ = GdipDrawImageRectRect(canvas_->graphics(), layer.layerBitmap(), f(x), f(y),
                                     f(layer.width()), f(layer.height()), 0, 0,
-                                    f(layer.width()), f(layer.height()), UnitPixel, attributes,
-                                    nullptr, nullptr);
-  GdipDisposeImageAttributes(attributes);
+                                    f(layer.width()), f(layer.height()), UnitPixel,
+                                    attributes.get(), nullptr, nullptr);
 }

@@ -1,23 +1,15 @@
 #pragma once
 
 #include "ui/core/geometry/KxGeometry.h"
-
-#include <memory>
-
-namespace Gdiplus {
-class GpRegion;
-}
+#include "ui/core/platform/KxGdiHolders.h"
 
 // A clip region (an owned GDI+ region). Move-only; copy makes the duplicate explicit.
 class KxRegion {
  public:
   KxRegion() = default;
   explicit KxRegion(const KxRectF& rect);
-  KxRegion(KxRegion&& other) noexcept;
-  KxRegion& operator=(KxRegion&& other) noexcept;
-  KxRegion(const KxRegion&) = delete;
-  KxRegion& operator=(const KxRegion&) = delete;
-  ~KxRegion();
+  KxRegion(KxRegion&& other) noexcept = default;
+  KxRegion& operator=(KxRegion&& other) noexcept = default;
 
   // The Windows rounded-rectangle region with corners (left, top) and (right + 2, bottom + 2).
   static KxRegion roundRect(const KxRect& rect, int ellipseWidth, int ellipseHeight);
@@ -27,10 +19,10 @@ class KxRegion {
   // The smallest rectangle holding the region; all zero for a null or empty region.
   KxRectF boundingRect() const;
 
-  bool isNull() const { return region_ == nullptr; }
+  bool isNull() const { return !region_; }
   bool contains(double x, double y) const;
-  Gdiplus::GpRegion* handle() const { return region_; }
+  Gdiplus::GpRegion* handle() const { return region_.get(); }
 
  private:
-  Gdiplus::GpRegion* region_ = nullptr;
+  KxGdip<Gdiplus::GpRegion> region_;
 };

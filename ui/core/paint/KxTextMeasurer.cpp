@@ -2,6 +2,7 @@
 
 #include "ui/core/object/KxSingleton.h"
 #include "ui/core/paint/KxFontFactory.h"
+#include "ui/core/platform/KxGdiHolders.h"
 #include "ui/core/platform/KxGdiplus.h"
 #include "ui/core/platform/KxRenderQuality.h"
 
@@ -27,32 +28,25 @@ void KxTextMeasurer::release() {
 }
 
 void KxTextMeasurer::clear() {
-  for (int i = 0; i < used_; ++i) {
-    GdipDeleteFont(fonts_[i].font);
-    fonts_[i] = CachedFont();
-  }
+  for (int i = 0; i < used_; ++i) fonts_[i] = CachedFont();
   used_ = 0;
   for (Measurement& measurement : measurements_) measurement = Measurement();
-  if (format_) GdipDeleteStringFormat(format_);
-  if (graphics_) GdipDeleteGraphics(graphics_);
-  if (dc_) DeleteDC(static_cast<HDC>(dc_));
-  format_ = nullptr;
-  graphics_ = nullptr;
-  dc_ = nullptr;
+  format_.reset();
+  graphics_.reset();  // before the DC it draws on
+  dc_.reset();
 }
 
 bool KxTextMeasurer::ready() {
   if (graphics_ && format_) return true;
   clear();
-  HDC dc = CreateCompatibleDC(nullptr);
-  if (!dc) return false;
-  dc_ = dc;
-  if (GdipCreateFromHDC(dc, &graphics_) != Ok) {
-    graphics_ = nullptr;
+  dc_.reset(CreateCompatibleDC(nullptr));
+  if (!dc_) return false;
+  if (GdipCreateFromHDC(dc_.get(), graphics_.out()) != Ok) {
+    graphics_.forget();
     clear();
     return false;
   }
-  KxRenderQuality::instance().apply(graphics_);
+  KxRenderQuality::instance().apply(graphics_.get());
   format_ = kxCreateStringFormat();
   if (!format_) {
     clear();
@@ -66,20 +60,20 @@ GpFont* KxTextMeasurer::fontFor(const KxTextStyle& style) {
     CachedFont& entry = fonts_[i];
     if (entry.style == style.style && entry.size == style.size && entry.family == style.family) {
       for (int j = i; j > 0; --j) std::swap(fonts_[j], fonts_[j - 1]);
-      return fonts_[0].font;
+      return fonts_[0].font.get();
     }
   }
-  GpFont* font = kxCreateFont(style);
+  KxGdip<GpFont> font = kxCreateFont(style);
   if (!font) return nullptr;
   ++created_;
   if (used_ == kFontCacheSize) {
-    GdipDeleteFont(fonts_[used_ - 1].font);
+    fonts_[used_ - 1] = CachedFont();
     --used_;
   }
   for (int j = used_; j > 0; --j) fonts_[j] = std::move(fonts_[j - 1]);
-  fonts_[0] = CachedFont{style.family, style.style, style.size, font};
+  fonts_[0] = CachedFont{style.family, style.style, style.size, std::move(font)};
   ++used_;
-  return font;
+  return fonts_[0].font.get();
 }
 
 const KxTextMeasurer::Measurement* KxTextMeasurer::remembered(const wchar_t* text, int count,
@@ -112,8 +106,8 @@ KxRectF KxTextMeasurer::measure(const wchar_t* text, int count, const KxTextStyl
   RectF layout(0, 0, width, 0);
   RectF bounds;
   ++made_;
-  if (GdipMeasureString(graphics_, text, count, font, &layout, format_, &bounds, nullptr,
-                        nullptr) != Ok)
+  if (GdipMeasureString(graphics_.get(), text, count, font, &layout, format_.get(), &bounds,
+                        nullptr, nullptr) != Ok)
     return result;
   result = KxRectF{bounds.X, bounds.Y, bounds.Width, bounds.Height};
   // The least recently used measurement makes room at the front.

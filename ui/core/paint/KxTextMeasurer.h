@@ -2,14 +2,9 @@
 
 #include "ui/core/geometry/KxGeometry.h"
 #include "ui/core/paint/KxTextStyle.h"
+#include "ui/core/platform/KxGdiHolders.h"
 
 #include <string>
-
-namespace Gdiplus {
-class GpFont;
-class GpGraphics;
-class GpStringFormat;
-}  // namespace Gdiplus
 
 // Text measurement on one long-lived context: a memory DC with its graphics object and string
 // format, and the fonts of the last few styles measured. Caret placement and hit tests measure
@@ -44,7 +39,7 @@ class KxTextMeasurer {
   // without making a font per draw; null when the context cannot be made. Valid until the next
   // call of font or release.
   Gdiplus::GpFont* font(const KxTextStyle& style) { return ready() ? fontFor(style) : nullptr; }
-  Gdiplus::GpStringFormat* stringFormat() { return ready() ? format_ : nullptr; }
+  Gdiplus::GpStringFormat* stringFormat() { return ready() ? format_.get() : nullptr; }
 
   // How many fonts are cached now, and how many were created since start (for tests).
   int cachedFonts() const { return used_; }
@@ -57,7 +52,7 @@ class KxTextMeasurer {
     KxString family;
     int style = 0;
     double size = 0;
-    Gdiplus::GpFont* font = nullptr;
+    KxGdip<Gdiplus::GpFont> font;
   };
 
   // One of the last measurements made: a keystroke measures the same text for the caret, the
@@ -80,9 +75,9 @@ class KxTextMeasurer {
   Gdiplus::GpFont* fontFor(const KxTextStyle& style);
   void clear();
 
-  void* dc_ = nullptr;
-  Gdiplus::GpGraphics* graphics_ = nullptr;
-  Gdiplus::GpStringFormat* format_ = nullptr;
+  KxGdi<HDC> dc_;
+  KxGdip<Gdiplus::GpGraphics> graphics_;
+  KxGdip<Gdiplus::GpStringFormat> format_;
   CachedFont fonts_[kFontCacheSize];
   int used_ = 0;
   int created_ = 0;

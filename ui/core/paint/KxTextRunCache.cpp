@@ -1,5 +1,7 @@
 #include "ui/core/paint/KxTextRunCache.h"
 
+#include "ui/core/object/KxSingleton.h"
+#include "ui/core/platform/KxGdiHolders.h"
 #include "ui/core/platform/KxGdiplus.h"
 #include "ui/core/platform/KxRenderQuality.h"
 
@@ -10,8 +12,8 @@
 using namespace kxgdi;
 
 KxTextRunCache& KxTextRunCache::instance() {
-  static KxTextRunCache* cache = new KxTextRunCache;
-  return *cache;
+  static std::atomic<KxTextRunCache*> slot{nullptr};
+  return *kxPublishOnce(slot);
 }
 
 namespace {
@@ -20,27 +22,26 @@ namespace {
 bool drawRun(KxTextRunCache::Run* run, GpFont* font, GpStringFormat* format) {
   const int w = run->pixelWidth, h = run->pixelHeight;
   run->pixels.assign(static_cast<size_t>(w) * h, 0);
-  GpBitmap* bitmap = nullptr;
+  KxGdip<GpBitmap> bitmap;
   if (GdipCreateBitmapFromScan0(w, h, w * 4, PixelFormat32bppPARGB,
-                                reinterpret_cast<BYTE*>(run->pixels.data()), &bitmap) != Ok ||
+                                reinterpret_cast<BYTE*>(run->pixels.data()),
+                                bitmap.out()) != Ok ||
       !bitmap)
     return false;
-  GpGraphics* graphics = nullptr;
-  GpSolidFill* brush = nullptr;
-  GpStatus status = GdipGetImageGraphicsContext(bitmap, &graphics);
+  // Declared after the bitmap, so they go before it.
+  KxGdip<GpGraphics> graphics;
+  KxGdip<GpSolidFill> brush;
+  GpStatus status = GdipGetImageGraphicsContext(bitmap.get(), graphics.out());
   if (status == Ok) {
-    KxRenderQuality::instance().apply(graphics);
-    status = GdipCreateSolidFill(run->argb, &brush);
+    KxRenderQuality::instance().apply(graphics.get());
+    status = GdipCreateSolidFill(run->argb, brush.out());
   }
   if (status == Ok) {
     RectF layout(run->offsetX, run->offsetY, run->width, run->height);
-    status = GdipDrawString(graphics, run->text.data(), INT(run->text.size()), font, &layout,
-                            format, brush);
+    status = GdipDrawString(graphics.get(), run->text.data(), INT(run->text.size()), font,
+                            &layout, format, brush.get());
   }
-  if (status == Ok) status = GdipFlush(graphics, FlushIntentionSync);
-  if (brush) GdipDeleteBrush(brush);
-  if (graphics) GdipDeleteGraphics(graphics);
-  GdipDisposeImage(bitmap);
+  if (status == Ok) status = GdipFlush(graphics.get(), FlushIntentionSync);
   return status == Ok;
 }
 

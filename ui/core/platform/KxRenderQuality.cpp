@@ -1,12 +1,13 @@
 #include "ui/core/platform/KxRenderQuality.h"
 
+#include "ui/core/object/KxSingleton.h"
 #include "ui/core/platform/KxGdiplus.h"
 
 using namespace kxgdi;
 
 KxRenderQuality& KxRenderQuality::instance() {
-  static KxRenderQuality* quality = new KxRenderQuality;
-  return *quality;
+  static std::atomic<KxRenderQuality*> slot{nullptr};
+  return *kxPublishOnce(slot);
 }
 
 void KxRenderQuality::apply(GpGraphics* graphics) const {

@@ -41,9 +41,9 @@ bool isBuildFolderName(const KxString& name) {
 
 }  // namespace
 
-KxAssignLib* KxAssignLib::instance() {
-  KxAssignLib* lib = kxPublishOnce(g_assignLib);
-  lib->fillDefaults();
+KxAssignLib& KxAssignLib::instance() {
+  KxAssignLib& lib = *kxPublishOnce(g_assignLib);
+  lib.fillDefaults();
   return lib;
 }
 

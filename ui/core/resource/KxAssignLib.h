@@ -14,7 +14,7 @@ class KxAssignLib : public KxRttiObject {
   KX_CLASS(KxAssignLib)
 
  public:
-  static KxAssignLib* instance();
+  static KxAssignLib& instance();
   // Creates the instance with its default entries (the application does so at start-up).
   static void fillDefaultAliases();
   // Destroys the instance and its entries (the application does so at exit); the next use

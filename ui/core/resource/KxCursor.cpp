@@ -1,5 +1,6 @@
 #include "ui/core/resource/KxCursor.h"
 
+#include "ui/core/platform/KxGdiHolders.h"
 #include "ui/core/platform/KxGdiplus.h"
 #include "ui/core/resource/KxImage.h"
 
@@ -9,8 +10,16 @@ KX_IMPLEMENT_CLASS(KxCursor, KxRttiObject)
 
 namespace {
 
-KxCursor* g_current = nullptr;
-std::vector<KxCursor*> g_saved;
+// Never destroyed: the cursors outlive every window, as the system's own do.
+struct CursorState {
+  KxRefPtr<KxCursor> current;
+  std::vector<KxRefPtr<KxCursor>> saved;
+};
+
+CursorState& state() {
+  static CursorState* const shared = new CursorState;
+  return *shared;
+}
 
 HCURSOR iconFromPixmap(const KxPixmap& pixmap, int hotX, int hotY) {
   if (pixmap.isNull()) return nullptr;
@@ -24,8 +33,8 @@ HCURSOR iconFromPixmap(const KxPixmap& pixmap, int hotX, int hotY) {
     info.xHotspot = static_cast<DWORD>(hotX);
     info.yHotspot = static_cast<DWORD>(hotY);
     cursor = CreateIconIndirect(&info);
-    if (info.hbmMask) DeleteObject(info.hbmMask);
-    if (info.hbmColor) DeleteObject(info.hbmColor);
+    // The icon's bitmaps are copies that are ours to free.
+    KxGdi<HBITMAP> mask(info.hbmMask), colour(info.hbmColor);
   }
   DestroyIcon(icon);
   return cursor;
@@ -65,7 +74,6 @@ KxCursor::KxCursor(const KxPixmap& pixmap, int hotX, int hotY, int shape)
 }
 
 KxCursor::~KxCursor() {
-  if (g_current == this) g_current = nullptr;
   if (ownsHandle_) DestroyCursor(handle_);
 }
 
@@ -73,41 +81,33 @@ void KxCursor::release() {
   if (--ref_ == 0) delete this;
 }
 
-void KxCursor::apply(KxCursor* cursor) {
-  if (cursor && cursor == g_current && cursor->handle_ == GetCursor()) return;
-  if (cursor != g_current) {
-    if (cursor) cursor->retain();
-    if (g_current) g_current->release();
-    g_current = cursor;
-  }
+void KxCursor::apply(const KxRefPtr<KxCursor>& cursor) {
+  CursorState& cursors = state();
+  if (cursor && cursor == cursors.current.get() && cursor->handle_ == GetCursor()) return;
+  if (cursor.get() != cursors.current.get()) cursors.current = cursor;
   HCURSOR handle = cursor ? cursor->handle_ : nullptr;
   if (handle != GetCursor()) SetCursor(handle);
 }
 
-KxCursor* KxCursor::current() { return g_current; }
+KxCursor* KxCursor::current() { return state().current.get(); }
 
 void KxCursor::resetCurrent() {
-  KxCursor* old = g_current;
-  g_current = nullptr;
-  if (old) old->release();
+  // Moved out first: the last release may run code that asks for the current cursor.
+  KxRefPtr<KxCursor> old = std::move(state().current);
 }
 
 void KxCursor::saveCurrent() {
-  KxCursor* cursor = g_current;
-  if (cursor) {
-    cursor->retain();
-  } else {
-    cursor = new KxCursor(Arrow);
-  }
-  g_saved.push_back(cursor);
+  CursorState& cursors = state();
+  cursors.saved.push_back(cursors.current ? cursors.current
+                                          : KxRefPtr<KxCursor>::adopt(new KxCursor(Arrow)));
 }
 
 void KxCursor::restoreSaved() {
-  if (g_saved.empty()) return;
-  KxCursor* cursor = g_saved.back();
-  g_saved.pop_back();
+  CursorState& cursors = state();
+  if (cursors.saved.empty()) return;
+  KxRefPtr<KxCursor> cursor = std::move(cursors.saved.back());
+  cursors.saved.pop_back();
   apply(cursor);
-  cursor->release();
 }
 
-int KxCursor::savedCount() { return static_cast<int>(g_saved.size()); }
+int KxCursor::savedCount() { return static_cast<int>(state().saved.size()); }

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "ui/core/object/KxRefPtr.h"
 #include "ui/core/object/KxRttiObject.h"
 #include "ui/core/resource/KxPixmap.h"
 
 #include <windows.h>
 
 // A mouse cursor: a shape number with the shared system cursor it stands for, or, for the
-// pixmap shapes, a cursor built from a pixmap. Reference-counted; the cursor applied last is
-// held until another one replaces it. UI thread only.
+// pixmap shapes, a cursor built from a pixmap. Reference-counted: held by KxRefPtr, a new one
+// adopted (KxRefPtr<KxCursor>::adopt(new KxCursor(shape))); the cursor applied last is held
+// until another one replaces it. UI thread only.
 class KxCursor : public KxRttiObject {
   KX_CLASS(KxCursor)
 
@@ -44,16 +46,16 @@ class KxCursor : public KxRttiObject {
   const KxPixmap& pixmap() const { return pixmap_; }
 
   // Makes cursor the one the window shows: nothing when it is current and Windows shows its
-  // handle already; otherwise the current record is released, cursor retained, and SetCursor
-  // called when the handle differs from GetCursor's.
-  static void apply(KxCursor* cursor);
+  // handle already; otherwise it becomes the current record in place of the old one, and
+  // SetCursor is called when the handle differs from GetCursor's.
+  static void apply(const KxRefPtr<KxCursor>& cursor);
   // The cursor applied last, or null.
   static KxCursor* current();
-  // Releases the current cursor record.
+  // Gives up the current cursor record.
   static void resetCurrent();
-  // The cursor stack of hovered widgets that show their own shape: saving retains the current
-  // record (the arrow when none was applied) and pushes it; restoring pops the last one,
-  // applies it and releases it, and does nothing on an empty stack.
+  // The cursor stack of hovered widgets that show their own shape: saving pushes the current
+  // record (the arrow when none was applied); restoring pops the last one and applies it, and
+  // does nothing on an empty stack.
   static void saveCurrent();
   static void restoreSaved();
   static int savedCount();

@@ -5,7 +5,7 @@
 
 void registerEmbedded(int count, const wchar_t* const* names, const unsigned char* const* data,
                       const int* sizes) {
-  KxResourceLib* lib = KxResourceLib::instance();
+  KxResourceLib* lib = &KxResourceLib::instance();
   const KxString scheme(L"dll");
   if (!lib->mapping(scheme)) lib->registerScheme(scheme, KxResourceMappingDLL::staticClassInfo());
   KxResourceMapping* mapping = lib->mapping(scheme);

@@ -1,5 +1,6 @@
 #include "ui/core/resource/KxImage.h"
 
+#include "ui/core/platform/KxGdiHolders.h"
 #include "ui/core/platform/KxGdiplus.h"
 #include "ui/core/resource/KxImageCache.h"
 
@@ -37,7 +38,7 @@ bool pngSize(const KxByteArray& bytes, int* width, int* height) {
   return true;
 }
 
-GpBitmap* decodeBytes(const KxByteArray& bytes) {
+KxGdip<GpBitmap> decodeBytes(const KxByteArray& bytes) {
   if (bytes.isEmpty()) return nullptr;
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
   if (!block) return nullptr;
@@ -56,13 +57,10 @@ GpBitmap* decodeBytes(const KxByteArray& bytes) {
   }
   // NOTE: from here the stream owns the block and frees it on its last release; freeing it
   // here as well, on failure, would free it twice. The bitmap keeps its own reference.
-  GpBitmap* bitmap = nullptr;
-  const GpStatus status = GdipCreateBitmapFromStream(stream, &bitmap);
+  KxGdip<GpBitmap> bitmap;
+  const GpStatus status = GdipCreateBitmapFromStream(stream, bitmap.out());
   stream->Release();
-  if (status != Ok || !bitmap) {
-    if (bitmap) GdipDisposeImage(bitmap);
-    return nullptr;
-  }
+  if (status != Ok) bitmap.reset();
   return bitmap;
 }
 
@@ -71,10 +69,10 @@ GpBitmap* decodeBytes(const KxByteArray& bytes) {
 void* KxImage::operator new(size_t size) noexcept { return mp_alloc(size); }
 void KxImage::operator delete(void* block) noexcept { mp_free(block); }
 
-KxImage::KxImage(GpBitmap* bitmap) : bitmap_(bitmap) { initFrames(); }
+KxImage::KxImage(KxGdip<GpBitmap> bitmap) : bitmap_(std::move(bitmap)) { initFrames(); }
 
 KxImage::KxImage(const KxByteArray& png, int width, int height)
-    : bitmap_(nullptr), encoded_(png), declaredWidth_(width), declaredHeight_(height) {}
+    : encoded_(png), declaredWidth_(width), declaredHeight_(height) {}
 
 void KxImage::decode() {
   if (encoded_.isEmpty()) return;
@@ -87,17 +85,16 @@ void KxImage::decode() {
 // NOTE: decoding on first use changes how the image is held, not what it is.
 GpBitmap* KxImage::bitmap() const {
   const_cast<KxImage*>(this)->decode();
-  return bitmap_;
+  return bitmap_.get();
 }
 
 KxImage::~KxImage() {
-  KxImageCache::instance()->remove(this);
+  KxImageCache::instance().remove(this);
   dropBitmap();
 }
 
 void KxImage::dropBitmap() {
-  if (bitmap_) GdipDisposeImage(bitmap_);
-  bitmap_ = nullptr;
+  bitmap_.reset();
   encoded_ = KxByteArray();
   delays_.clear();
   frameCount_ = 0;
@@ -110,26 +107,21 @@ void KxImage::dropBitmap() {
 KxImage* KxImage::fromBytes(const KxByteArray& bytes) {
   int w = 0, h = 0;
   if (pngSize(bytes, &w, &h)) return new KxImage(bytes, w, h);
-  GpBitmap* bitmap = decodeBytes(bytes);
+  KxGdip<GpBitmap> bitmap = decodeBytes(bytes);
   if (!bitmap) return nullptr;
-  KxImage* image = new KxImage(bitmap);
-  if (!image) GdipDisposeImage(bitmap);
-  return image;
+  // NOTE: a pool out of memory gives null before the constructor takes the bitmap over; it is
+  // then freed here.
+  return new KxImage(std::move(bitmap));
 }
 
 KxImage* KxImage::fromFile(const KxString& path) {
-  GpBitmap* bitmap = nullptr;
-  if (GdipCreateBitmapFromFile(path.constData(), &bitmap) != Ok || !bitmap) return nullptr;
+  KxGdip<GpBitmap> bitmap;
+  if (GdipCreateBitmapFromFile(path.constData(), bitmap.out()) != Ok || !bitmap) return nullptr;
   UINT w = 0, h = 0;
-  GdipGetImageWidth(bitmap, &w);
-  GdipGetImageHeight(bitmap, &h);
-  if (w == 0 || h == 0) {
-    GdipDisposeImage(bitmap);
-    return nullptr;
-  }
-  KxImage* image = new KxImage(bitmap);
-  if (!image) GdipDisposeImage(bitmap);
-  return image;
+  GdipGetImageWidth(bitmap.get(), &w);
+  GdipGetImageHeight(bitmap.get(), &h);
+  if (w == 0 || h == 0) return nullptr;
+  return new KxImage(std::move(bitmap));
 }
 
 void KxImage::release() {
@@ -139,14 +131,14 @@ void KxImage::release() {
 int KxImage::width() const {
   if (!isDecoded()) return declaredWidth_;
   UINT w = 0;
-  if (bitmap_) GdipGetImageWidth(bitmap_, &w);
+  if (bitmap_) GdipGetImageWidth(bitmap_.get(), &w);
   return static_cast<int>(w);
 }
 
 int KxImage::height() const {
   if (!isDecoded()) return declaredHeight_;
   UINT h = 0;
-  if (bitmap_) GdipGetImageHeight(bitmap_, &h);
+  if (bitmap_) GdipGetImageHeight(bitmap_.get(), &h);
   return static_cast<int>(h);
 }
 
@@ -164,10 +156,10 @@ const uint32_t* KxImage::premultipliedPixels() {
   data.PixelFormat = PixelFormat32bppPARGB;
   data.Scan0 = pixels.data();
   GpRect all(0, 0, w, h);
-  if (GdipBitmapLockBits(bitmap_, &all, ImageLockModeRead | ImageLockModeUserInputBuf,
+  if (GdipBitmapLockBits(bitmap_.get(), &all, ImageLockModeRead | ImageLockModeUserInputBuf,
                          PixelFormat32bppPARGB, &data) != Ok)
     return nullptr;
-  GdipBitmapUnlockBits(bitmap_, &data);
+  GdipBitmapUnlockBits(bitmap_.get(), &data);
   premultiplied_ = std::move(pixels);
   premultipliedFrame_ = activeFrame_;
   return premultiplied_.data();
@@ -179,32 +171,33 @@ void KxImage::setKey(const KxString& key, uint32_t serial) {
 }
 
 void KxImage::initFrames() {
+  GpBitmap* bitmap = bitmap_.get();
   UINT dimensions = 0;
-  if (GdipImageGetFrameDimensionsCount(bitmap_, &dimensions) != Ok || dimensions == 0) return;
+  if (GdipImageGetFrameDimensionsCount(bitmap, &dimensions) != Ok || dimensions == 0) return;
   std::vector<GUID> ids(dimensions);
-  GpStatus status = GdipImageGetFrameDimensionsList(bitmap_, ids.data(), dimensions);
+  GpStatus status = GdipImageGetFrameDimensionsList(bitmap, ids.data(), dimensions);
   if (status != Ok) {
     kxDebug() << "KxImage::initFrames " << static_cast<int>(status);
     return;
   }
   UINT frames = 0;
-  GdipImageGetFrameCount(bitmap_, &ids[0], &frames);
+  GdipImageGetFrameCount(bitmap, &ids[0], &frames);
   frameCount_ = static_cast<int>(frames);
   activeFrame_ = 0;
   if (frameCount_ < 2) return;
   UINT size = 0;
-  if (GdipGetPropertyItemSize(bitmap_, kFrameDelayTag, &size) != Ok || size < sizeof(PropertyItem))
+  if (GdipGetPropertyItemSize(bitmap, kFrameDelayTag, &size) != Ok || size < sizeof(PropertyItem))
     return;
   delays_.resize(size);
   auto* item = reinterpret_cast<PropertyItem*>(delays_.data());
-  if (GdipGetPropertyItem(bitmap_, kFrameDelayTag, size, item) != Ok) delays_.clear();
+  if (GdipGetPropertyItem(bitmap, kFrameDelayTag, size, item) != Ok) delays_.clear();
 }
 
 void KxImage::setActiveFrame(int index) {
   if (frameCount_ < 2) return;
   activeFrame_ = ((index % frameCount_) + frameCount_) % frameCount_;
-  const GpStatus status =
-      GdipImageSelectActiveFrame(bitmap_, &kFrameDimensionTime, static_cast<UINT>(activeFrame_));
+  const GpStatus status = GdipImageSelectActiveFrame(bitmap_.get(), &kFrameDimensionTime,
+                                                     static_cast<UINT>(activeFrame_));
   if (status != Ok) kxDebug() << "KxImage::setActiveFrame " << static_cast<int>(status);
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "ui/core/platform/KxGdiHolders.h"
+
 #include "base/KxByteArray.h"
 #include "base/KxString.h"
 
 #include <cstdint>
 #include <vector>
 
-namespace Gdiplus {
-class GpBitmap;
-}
 
 // Decoded image data shared by pixmaps: a GDI+ bitmap, its cache key and serial, and the frames
 // of an animated image. A PNG is decoded when its pixels are first needed, not when it is
@@ -59,7 +58,7 @@ class KxImage {
   static void operator delete(void* block) noexcept;
 
  private:
-  explicit KxImage(Gdiplus::GpBitmap* bitmap);
+  explicit KxImage(KxGdip<Gdiplus::GpBitmap> bitmap);
   KxImage(const KxByteArray& png, int width, int height);
   ~KxImage();
   void initFrames();
@@ -68,7 +67,7 @@ class KxImage {
   int ref_ = 1;
   uint32_t serial_ = 0;
   KxString key_;
-  Gdiplus::GpBitmap* bitmap_;
+  KxGdip<Gdiplus::GpBitmap> bitmap_;
   // A PNG not decoded yet, with the size its header declares.
   KxByteArray encoded_;
   int declaredWidth_ = 0;

@@ -11,7 +11,7 @@ std::atomic<KxImageCache*> g_imageCache{nullptr};
 
 }  // namespace
 
-KxImageCache* KxImageCache::instance() { return kxPublishOnce(g_imageCache); }
+KxImageCache& KxImageCache::instance() { return *kxPublishOnce(g_imageCache); }
 
 void KxImageCache::emptyImageCache() {
   if (KxImageCache* cache = g_imageCache.load()) cache->clear();

@@ -11,7 +11,7 @@ class KxImage;
 // last pixmap lets go. Process-wide, created on first use. UI thread only.
 class KxImageCache {
  public:
-  static KxImageCache* instance();
+  static KxImageCache& instance();
   // Empties the cache, disposing of the bitmaps of images that pixmaps still hold (they then
   // read as null), so that nothing of GDI+ is left when it shuts down. The application calls
   // it before GdiplusShutdown.

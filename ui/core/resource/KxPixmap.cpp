@@ -8,34 +8,18 @@
 KxPixmap::KxPixmap(const KxUrl& url) {
   kxRegisterSkinOnce();
   const KxString key = url.toString();
-  KxImageCache* cache = KxImageCache::instance();
+  KxImageCache* cache = &KxImageCache::instance();
   if (KxImage* cached = cache->find(key)) {
-    cached->retain();
-    image_ = cached;
+    image_ = KxRefPtr<KxImage>::share(cached);
     return;
   }
-  const KxByteArray bytes = KxResourceLib::instance()->load(url);
+  const KxByteArray bytes = KxResourceLib::instance().load(url);
   if (bytes.isEmpty()) return;
-  image_ = KxImage::fromBytes(bytes);
-  if (image_) cache->insert(image_, key);
+  image_ = KxRefPtr<KxImage>::adopt(KxImage::fromBytes(bytes));
+  if (image_) cache->insert(image_.get(), key);
 }
 
-KxPixmap::KxPixmap(KxImage* image) : image_(image) {}
-
-KxPixmap::KxPixmap(const KxPixmap& other) : image_(other.image_) {
-  if (image_) image_->retain();
-}
-
-KxPixmap& KxPixmap::operator=(const KxPixmap& other) {
-  if (other.image_) other.image_->retain();
-  if (image_) image_->release();
-  image_ = other.image_;
-  return *this;
-}
-
-KxPixmap::~KxPixmap() {
-  if (image_) image_->release();
-}
+KxPixmap::KxPixmap(KxImage* image) : image_(KxRefPtr<KxImage>::adopt(image)) {}
 
 bool KxPixmap::isNull() const { return !image_ || !image_->bitmap(); }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ui/core/geometry/KxGeometry.h"
+#include "ui/core/object/KxRefPtr.h"
+#include "ui/core/resource/KxImage.h"
 #include "ui/core/resource/KxUrl.h"
 
 #include "base/KxString.h"
-
-class KxImage;
 
 // An image by resource URL ("kxgui:close_normal.png", "file:///C:/x.png"), shared through the
 // image cache: two pixmaps of one URL share one image. A value type; a URL that yields no bytes
@@ -18,9 +18,6 @@ class KxPixmap {
   explicit KxPixmap(const wchar_t* url) : KxPixmap(KxUrl(url)) {}
   // Takes over the caller's reference to image (null gives a null pixmap).
   explicit KxPixmap(KxImage* image);
-  KxPixmap(const KxPixmap& other);
-  KxPixmap& operator=(const KxPixmap& other);
-  ~KxPixmap();
 
   // Decodes the image if it is not decoded yet.
   bool isNull() const;
@@ -29,8 +26,8 @@ class KxPixmap {
   int height() const;
   KxSize size() const { return {width(), height()}; }
   // The shared image, or null.
-  KxImage* image() const { return image_; }
+  KxImage* image() const { return image_.get(); }
 
  private:
-  KxImage* image_ = nullptr;
+  KxRefPtr<KxImage> image_;
 };

@@ -19,7 +19,7 @@ KxResourceLib::KxResourceLib() {
   registerScheme(KxString(L"file"), KxResourceMappingFile::staticClassInfo());
 }
 
-KxResourceLib* KxResourceLib::instance() { return kxPublishOnce(g_resourceLib); }
+KxResourceLib& KxResourceLib::instance() { return *kxPublishOnce(g_resourceLib); }
 
 bool KxResourceLib::registerScheme(const KxString& scheme, const KxClassInfo* mappingClass) {
   if (!mappingClass || mappings_.count(scheme)) return false;

@@ -18,7 +18,7 @@ class KxResourceLib : public KxRttiObject {
 
  public:
   KxResourceLib();
-  static KxResourceLib* instance();
+  static KxResourceLib& instance();
 
   // Creates and keeps an instance of mappingClass for scheme. False when the scheme is bound
   // already or the class is not a resource mapping.

@@ -10,7 +10,7 @@ bool isAsciiLetter(wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' &&
 
 bool KxUrl::parse(const KxString& text) {
   *this = KxUrl();
-  const KxString expanded = KxAssignLib::instance()->expand(text);
+  const KxString expanded = KxAssignLib::instance().expand(text);
   const int colon = expanded.indexOf(L':');
   if (colon < 0 || (colon == 1 && isAsciiLetter(expanded.at(0)))) {
     scheme_ = KxString(L"file");

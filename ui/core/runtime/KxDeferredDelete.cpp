@@ -1,11 +1,13 @@
 #include "ui/core/runtime/KxDeferredDelete.h"
 
+#include "ui/core/object/KxSingleton.h"
+
 void deleteLater(KxRttiObject* object) { KxDeferredDelete::instance().add(object); }
 
 KxDeferredDelete& KxDeferredDelete::instance() {
   // Never destroyed: timers and weak references may outlive any static order.
-  static KxDeferredDelete* service = new KxDeferredDelete;  // UI thread only
-  return *service;
+  static std::atomic<KxDeferredDelete*> slot{nullptr};
+  return *kxPublishOnce(slot);
 }
 
 KxDeferredDelete::KxDeferredDelete() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/core/object/KxSingleton.h"
 #include "ui/core/object/KxWeakRef.h"
 #include "ui/core/runtime/KxTimer.h"
 
@@ -25,6 +26,8 @@ class KxDeferredDelete {
   bool isTimerActive() const { return timer_.isActive(); }
 
  private:
+  template <typename T>
+  friend T* kxPublishOnce(std::atomic<T*>& slot, bool* created);
   KxDeferredDelete();
   void onTimeout();
   void deleteBatch();

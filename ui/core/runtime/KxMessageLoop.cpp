@@ -1,5 +1,7 @@
 #include "ui/core/runtime/KxMessageLoop.h"
 
+#include "ui/core/object/KxSingleton.h"
+
 namespace {
 
 constexpr UINT kSystemCaretTimer = 0x118;
@@ -13,8 +15,8 @@ bool rearmsIdle(UINT message) {
 }  // namespace
 
 KxMessageLoop& KxMessageLoop::instance() {
-  static KxMessageLoop loop;  // UI thread only
-  return loop;
+  static std::atomic<KxMessageLoop*> slot{nullptr};
+  return *kxPublishOnce(slot);
 }
 
 void KxMessageLoop::clear() {

@@ -1,5 +1,6 @@
 #include "ui/core/runtime/KxTimerService.h"
 
+#include "ui/core/object/KxSingleton.h"
 #include "ui/core/runtime/KxTimer.h"
 
 namespace {
@@ -10,8 +11,8 @@ constexpr wchar_t kClassName[] = L"KxTimerServiceWindow";
 
 KxTimerService& KxTimerService::instance() {
   // Never destroyed: timers and weak references may outlive any static order.
-  static KxTimerService* service = new KxTimerService;  // UI thread only
-  return *service;
+  static std::atomic<KxTimerService*> slot{nullptr};
+  return *kxPublishOnce(slot);
 }
 
 LRESULT CALLBACK KxTimerService::windowProc(HWND window, UINT message, WPARAM wParam,

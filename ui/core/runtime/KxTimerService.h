@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/core/object/KxSingleton.h"
+
 #include <windows.h>
 
 #include <map>
@@ -21,6 +23,8 @@ class KxTimerService {
   size_t count() const { return timers_.size(); }
 
  private:
+  template <typename T>
+  friend T* kxPublishOnce(std::atomic<T*>& slot, bool* created);
   KxTimerService() = default;
   static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   bool ensureWindow();

@@ -43,7 +43,7 @@ KxGraphicsScene::~KxGraphicsScene() {
   index_->clear();
   index_.reset();
   views_.clear();
-  delete handler_;
+  handler_.reset();
   listeners_.clear();
 }
 
@@ -366,10 +366,8 @@ void KxGraphicsScene::addView(KxSceneUpdateTarget* view) {
 
 void KxGraphicsScene::removeView(KxSceneUpdateTarget* view) { erase(views_, view); }
 
-void KxGraphicsScene::setHandler(KxRttiObject* handler) {
-  if (handler == handler_) return;
-  delete handler_;
-  handler_ = handler;
+void KxGraphicsScene::setHandler(std::unique_ptr<KxRttiObject> handler) {
+  if (handler != handler_) handler_ = std::move(handler);
 }
 
 void KxGraphicsScene::sendFocusEvent(KxGraphicsItem* item, bool focusIn, int reason) {

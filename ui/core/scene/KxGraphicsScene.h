@@ -117,8 +117,8 @@ class KxGraphicsScene : public KxAbstractScene {
   void removeView(KxSceneUpdateTarget* view);
   const std::vector<KxSceneUpdateTarget*>& views() const { return views_; }
   // The event handler, owned (its kind comes with the events).
-  void setHandler(KxRttiObject* handler);
-  KxRttiObject* handler() const { return handler_; }
+  void setHandler(std::unique_ptr<KxRttiObject> handler);
+  KxRttiObject* handler() const { return handler_.get(); }
   // Not owned; null sends nothing.
   void setEventRouter(KxSceneEventRouter* router) { router_ = router; }
   KxSceneEventRouter* eventRouter() const { return router_; }
@@ -154,7 +154,7 @@ class KxGraphicsScene : public KxAbstractScene {
   std::vector<KxGraphicsItem*> topLevel_;
   int topLevelCount_ = 0;
   std::vector<KxSceneUpdateTarget*> views_;
-  KxRttiObject* handler_ = nullptr;
+  std::unique_ptr<KxRttiObject> handler_;
   KxSceneEventRouter* router_ = nullptr;
   KxGraphicsItem* roles_[kRoleCount] = {};
   KxGraphicsItem* lastFocusItem_ = nullptr;

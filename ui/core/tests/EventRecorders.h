@@ -64,8 +64,8 @@ struct EventWorld {
 
   EventWorld() {
     scene.setFlag(KxGraphicsScene::OwnsTopLevelItems);
-    scene.setHandler(new KxDefaultSceneEventHandler(&scene));
-    view.setHandler(new KxDefaultViewEventHandler(&view));
+    scene.setHandler(std::make_unique<KxDefaultSceneEventHandler>(&scene));
+    view.setHandler(std::make_unique<KxDefaultViewEventHandler>(&view));
   }
 
   // An item taking every button, with a recording handler; top-level items join the scene.
@@ -73,7 +73,7 @@ struct EventWorld {
     KxGraphicsItem* item = sceneItem(name, parent, geometry);
     item->setAcceptedMouseButtons(KxMouseEvent::LeftButton | KxMouseEvent::RightButton |
                                   KxMouseEvent::MiddleButton);
-    item->setHandler(new RecordingHandler(item, &log));
+    item->setHandler(std::make_unique<RecordingHandler>(item, &log));
     if (!parent) scene.addItem(item);
     return item;
   }

@@ -14,18 +14,15 @@
 inline KxRectF freshMeasurement(const wchar_t* text, int count, const KxTextStyle& style,
                                 double width = 0) {
   using namespace kxgdi;
-  HDC dc = CreateCompatibleDC(nullptr);
-  GpGraphics* graphics = nullptr;
-  GdipCreateFromHDC(dc, &graphics);
-  KxRenderQuality::instance().apply(graphics);
-  GpFont* font = kxCreateFont(style);
-  GpStringFormat* format = kxCreateStringFormat();
+  KxGdi<HDC> dc(CreateCompatibleDC(nullptr));
+  KxGdip<GpGraphics> graphics;
+  GdipCreateFromHDC(dc.get(), graphics.out());
+  KxRenderQuality::instance().apply(graphics.get());
+  KxGdip<GpFont> font = kxCreateFont(style);
+  KxGdip<GpStringFormat> format = kxCreateStringFormat();
   RectF layout(0, 0, static_cast<REAL>(width), 0);
   RectF bounds;
-  GdipMeasureString(graphics, text, count, font, &layout, format, &bounds, nullptr, nullptr);
-  GdipDeleteStringFormat(format);
-  GdipDeleteFont(font);
-  GdipDeleteGraphics(graphics);
-  DeleteDC(dc);
+  GdipMeasureString(graphics.get(), text, count, font.get(), &layout, format.get(), &bounds,
+                    nullptr, nullptr);
   return {bounds.X, bounds.Y, bounds.Width, bounds.Height};
 }

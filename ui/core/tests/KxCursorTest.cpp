@@ -1,5 +1,6 @@
 #include "ui/core/tests/GdiplusSession.h"
 
+#include "ui/core/platform/KxGdiHolders.h"
 #include "ui/core/resource/KxCursor.h"
 
 #include <gtest/gtest.h>
@@ -23,33 +24,31 @@ TEST_F(KxCursorTest, ShapesLoadTheirSystemCursors) {
 }
 
 TEST_F(KxCursorTest, ApplyHoldsTheCurrentCursorUntilReplaced) {
-  auto* wait = new KxCursor(KxCursor::Wait);
+  auto wait = KxRefPtr<KxCursor>::adopt(new KxCursor(KxCursor::Wait));
+  KxCursor* const waitRecord = wait.get();
   KxCursor::apply(wait);
-  EXPECT_EQ(KxCursor::current(), wait);
-  wait->release();  // the applied cursor keeps its own reference
+  EXPECT_EQ(KxCursor::current(), waitRecord);
+  wait.reset();  // the applied cursor keeps its own reference
   EXPECT_EQ(KxCursor::current()->shape(), KxCursor::Wait);
-  KxCursor::apply(wait);  // again: nothing changes
-  EXPECT_EQ(KxCursor::current(), wait);
-  auto* hand = new KxCursor(KxCursor::PointingHand);
+  KxCursor::apply(KxRefPtr<KxCursor>::share(waitRecord));  // again: nothing changes
+  EXPECT_EQ(KxCursor::current(), waitRecord);
+  auto hand = KxRefPtr<KxCursor>::adopt(new KxCursor(KxCursor::PointingHand));
   KxCursor::apply(hand);
-  EXPECT_EQ(KxCursor::current(), hand);
-  hand->release();
+  EXPECT_EQ(KxCursor::current(), hand.get());
+  hand.reset();
   KxCursor::resetCurrent();
   EXPECT_EQ(KxCursor::current(), nullptr);
 }
 
 TEST_F(KxCursorTest, PixmapCursorsAreBuiltFromTheirImage) {
-  KxCursor* cursor = new KxCursor(KxPixmap(L"kxgui:icon.png"), 2, 3);
+  auto cursor = KxRefPtr<KxCursor>::adopt(new KxCursor(KxPixmap(L"kxgui:icon.png"), 2, 3));
   EXPECT_EQ(cursor->shape(), KxCursor::Bitmap);
   EXPECT_NE(cursor->handle(), nullptr);
   ICONINFO info = {};
   ASSERT_TRUE(GetIconInfo(cursor->handle(), &info));
   EXPECT_EQ(info.xHotspot, 2u);
   EXPECT_EQ(info.yHotspot, 3u);
-  if (info.hbmMask) DeleteObject(info.hbmMask);
-  if (info.hbmColor) DeleteObject(info.hbmColor);
-  cursor->release();
-  KxCursor* none = new KxCursor(KxPixmap(), 0, 0, KxCursor::Custom);
+  KxGdi<HBITMAP> mask(info.hbmMask), colour(info.hbmColor);
+  auto none = KxRefPtr<KxCursor>::adopt(new KxCursor(KxPixmap(), 0, 0, KxCursor::Custom));
   EXPECT_EQ(none->handle(), nullptr);
-  none->release();
 }

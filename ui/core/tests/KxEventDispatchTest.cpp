@@ -112,21 +112,54 @@ TEST(KxEventDispatchTest, AnEventAcceptedByASceneCallbackNeverReachesAnItem) {
       << "the default rules did not run either";
 }
 
-TEST(KxEventDispatchTest, AcceptanceStopsBubblingAndIsAnnouncedToTheScene) {
+TEST(KxEventDispatchTest, AcceptanceStopsBubblingAndNamesTheAcceptingItem) {
   EventWorld world;
   KxGraphicsItem* outer = world.item(L"outer", nullptr, {0, 0, 100, 100});
   KxGraphicsItem* middle = world.item(L"middle", outer, {0, 0, 80, 80});
   world.item(L"inner", middle, {0, 0, 50, 50});
   EventWorld::recorder(middle)->accepts = {KxMouseDownEvent::staticClassInfo()};
-  KxGraphicsItem* acceptedBy = nullptr;
-  auto* handler = static_cast<KxSceneEventHandler*>(world.scene.handler());
-  handler->listen(KxEventAcceptedEvent::staticClassInfo(), [&](KxGraphicsScene*, KxEvent* e) {
-    auto* accepted = static_cast<KxEventAcceptedEvent*>(e);
-    acceptedBy = static_cast<KxSceneEvent*>(accepted->acceptedEvent())->acceptedBy();
-  });
-  EXPECT_TRUE(world.press(10, 10));
+  KxMouseDownEvent press;
+  press.viewPos = press.windowPos = {10, 10};
+  press.button = KxMouseEvent::LeftButton;
+  EXPECT_TRUE(KxEventDispatch::sendEvent(&world.view, &press));
   EXPECT_EQ(world.only("MouseDown"), (Log{"inner:MouseDown", "middle:MouseDown"}));
-  EXPECT_EQ(acceptedBy, middle);
+  EXPECT_EQ(press.acceptedBy(), middle);
+}
+
+// Names every event that reaches the scene handler's catch-all.
+class SceneEntryRecorder : public KxDefaultSceneEventHandler {
+ public:
+  using KxDefaultSceneEventHandler::KxDefaultSceneEventHandler;
+  Log entries;
+  void event(KxEvent* event) override {
+    entries.push_back(eventName(event));
+    KxDefaultSceneEventHandler::event(event);
+  }
+};
+
+TEST(KxEventDispatchTest, APressAndReleaseEnterTheSceneHandlerOnceEach) {
+  EventWorld world;
+  auto* recorder = new SceneEntryRecorder(&world.scene);
+  world.scene.setHandler(std::unique_ptr<KxRttiObject>(recorder));
+  world.item(L"a", nullptr, {0, 0, 50, 50});
+  world.press(10, 10);
+  world.release(10, 10);
+  EXPECT_EQ(world.log, (Log{"a:MouseDown", "a:MouseUp", "a:MouseClicked"}));
+  EXPECT_EQ(recorder->entries, (Log{"MouseDown", "MouseUp"}))
+      << "the click goes straight to the item";
+}
+
+TEST(KxEventDispatchTest, AClickReachesOnlyAnEnabledItem) {
+  EventWorld world;
+  KxGraphicsItem* a = world.item(L"a", nullptr, {0, 0, 50, 50});
+  EXPECT_FALSE(KxEventDispatch::click(a));
+  EXPECT_EQ(world.log, (Log{"a:MouseClicked"}));
+  EventWorld::recorder(a)->accepts = {KxMouseClickedEvent::staticClassInfo()};
+  EXPECT_TRUE(KxEventDispatch::click(a));
+  a->setEnabled(false);
+  world.log.clear();
+  EXPECT_FALSE(KxEventDispatch::click(a));
+  EXPECT_TRUE(world.log.empty());
 }
 
 TEST(KxEventDispatchTest, BubblingSkipsAncestorsThatDoNotAskForIt) {
@@ -157,7 +190,7 @@ TEST(KxEventDispatchTest, AResizeReachesTheFrameWindowThenItsDescendantsUntilOne
     EventWorld world;
     auto* frame = new FakeFrameWindow;
     frame->setName(L"f");
-    frame->setHandler(new RecordingHandler(frame, &world.log));
+    frame->setHandler(std::make_unique<RecordingHandler>(frame, &world.log));
     world.scene.addItem(frame);
     KxGraphicsItem* c1 = world.item(L"c1", frame, {0, 0, 10, 10});
     KxGraphicsItem* c2 = world.item(L"c2", frame, {0, 0, 10, 10});
@@ -362,7 +395,7 @@ TEST(KxEventDispatchTest, AMouseEventIsCopiedByItsClass) {
   move.button = KxMouseEvent::RightButton;
   move.movement = {1, -2};
   move.setFlag(KxEvent::Accepted);
-  std::unique_ptr<KxMouseEvent> copy(move.copy());
+  std::unique_ptr<KxMouseEvent> copy = move.copy();
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->classInfo(), KxMouseMoveEvent::staticClassInfo());
   EXPECT_EQ(copy->viewPos.y, 4);

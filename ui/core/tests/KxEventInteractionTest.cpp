@@ -111,7 +111,7 @@ TEST(KxEventInteractionTest, TabMovesFocusAcrossSiblingControls) {
     for (const wchar_t* name : {L"a", L"b", L"c"}) {
       KxGraphicsItem* control = focusableItem(name, root, {0, 0, 20, 20});
       control->setFlag(KxGraphicsItem::ItemTabFocus);
-      control->setHandler(new RecordingHandler(control, &world.log));
+      control->setHandler(std::make_unique<RecordingHandler>(control, &world.log));
       if (c.start && control->name() == KxString(c.start)) world.scene.setFocus(control, 0);
     }
     if (!c.start) world.scene.setRole(KxGraphicsScene::TabChainHeadRole, root->childItems()[0]);
@@ -126,7 +126,7 @@ TEST(KxEventInteractionTest, FocusChangesReachTheItemsAsEvents) {
   for (const wchar_t* name : {L"a", L"b"}) {
     KxGraphicsItem* control = focusableItem(name, root, {0, 0, 20, 20});
     control->setFlag(KxGraphicsItem::ItemTabFocus);
-    control->setHandler(new RecordingHandler(control, &world.log));
+    control->setHandler(std::make_unique<RecordingHandler>(control, &world.log));
     EventWorld::recorder(control)->setFlag(KxItemEventHandler::HandlesBubbling, false);
   }
   world.scene.setFocus(root->childItems()[0], 0);

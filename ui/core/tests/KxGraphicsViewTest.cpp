@@ -148,7 +148,7 @@ TEST_F(KxViewDrawingTest, ARepaintInsideThePendingRectangleRepaintsAllOfItAndSay
 }
 
 TEST_F(KxViewDrawingTest, APaintEventDrawsTheViewportAndTheDebugFrame) {
-  view_.setHandler(new KxDefaultViewEventHandler(&view_));
+  view_.setHandler(std::make_unique<KxDefaultViewEventHandler>(&view_));
   static_cast<KxDefaultViewEventHandler*>(view_.handler())->setDebugFrame(true);
   KxPainter painter(&canvas_);
   KxPaintEvent paint;

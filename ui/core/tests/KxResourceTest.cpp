@@ -31,7 +31,7 @@ std::wstring testName(const wchar_t* base) {
 using KxResourceTest = GdiplusTest;
 
 TEST_F(KxResourceTest, SchemesBindOnceAndOnlyToMappings) {
-  KxResourceLib* lib = KxResourceLib::instance();
+  KxResourceLib* lib = &KxResourceLib::instance();
   EXPECT_TRUE(kxCast<KxResourceMappingDLL>(lib->mapping(KxString(L"dll"))));
   EXPECT_TRUE(kxCast<KxResourceMappingFile>(lib->mapping(KxString(L"file"))));
   EXPECT_FALSE(lib->registerScheme(KxString(L"dll"), KxResourceMappingFile::staticClassInfo()));
@@ -51,7 +51,7 @@ TEST_F(KxResourceTest, EmbeddedFilesAreFoundByTheirDllUrl) {
   const unsigned char* data[] = {bytesA, bytesA};
   const int sizes[] = {3, 0};
   registerEmbedded(2, names, data, sizes);
-  KxResourceLib* lib = KxResourceLib::instance();
+  KxResourceLib* lib = &KxResourceLib::instance();
   EXPECT_EQ(lib->load(KxUrl(KxString((L"dll:///" + a).c_str()))), bytesOf(bytesA, 3));
   EXPECT_FALSE(lib->mapping(KxString(L"dll"))->contains(KxUrl(KxString((L"dll:///" + b).c_str()))))
       << "an entry of size 0 is left out";
@@ -61,7 +61,7 @@ TEST_F(KxResourceTest, FileUrlsReadTheFileOrNothing) {
   zelotest::TempFolder folder(L"res");
   const std::wstring path = folder / L"data.bin";
   ASSERT_TRUE(zelotest::writeTextFile(path, "hello"));
-  KxResourceLib* lib = KxResourceLib::instance();
+  KxResourceLib* lib = &KxResourceLib::instance();
   EXPECT_EQ(lib->load(KxUrl(KxString(path.c_str()))), KxByteArray("hello"));
   EXPECT_EQ(lib->load(KxUrl(KxString((L"file:///" + path).c_str()))), KxByteArray("hello"));
   EXPECT_TRUE(lib->load(KxUrl(KxString((folder / L"missing.bin").c_str()))).isEmpty());
@@ -73,7 +73,7 @@ TEST_F(KxResourceTest, OneUrlSharesOneImage) {
   KxPixmap second(KxString(L"dll:///theme/gui/close_normal.png"));
   EXPECT_EQ(first.image(), second.image());
   EXPECT_EQ(first.image()->refCount(), 2);
-  EXPECT_EQ(KxImageCache::instance()->find(KxString(L"dll:///theme/gui/close_normal.png")),
+  EXPECT_EQ(KxImageCache::instance().find(KxString(L"dll:///theme/gui/close_normal.png")),
             first.image());
 }
 
@@ -89,10 +89,10 @@ TEST_F(KxResourceTest, TheLastPixmapTakesTheImageOutOfTheCache) {
     KxPixmap pixmap(key);
     ASSERT_FALSE(pixmap.isNull());
     serial = pixmap.image()->serial();
-    EXPECT_EQ(KxImageCache::instance()->findSerial(serial), pixmap.image());
+    EXPECT_EQ(KxImageCache::instance().findSerial(serial), pixmap.image());
   }
-  EXPECT_EQ(KxImageCache::instance()->find(key), nullptr);
-  EXPECT_EQ(KxImageCache::instance()->findSerial(serial), nullptr);
+  EXPECT_EQ(KxImageCache::instance().find(key), nullptr);
+  EXPECT_EQ(KxImageCache::instance().findSerial(serial), nullptr);
   KxPixmap again(key);
   EXPECT_GT(again.image()->serial(), serial) << "a new image takes the next serial";
 }
@@ -119,7 +119,7 @@ TEST_F(KxResourceTest, MissingOrUndecodableResourcesGiveNullPixmaps) {
 // one whose data does not decode draws nothing and reads as empty once that shows.
 TEST_F(KxResourceTest, PngsAreDecodedWhenFirstNeeded) {
   KxPixmap skin(L"kxgui:edit_normal.png");  // 22 x 22
-  const KxByteArray png = KxResourceLib::instance()->load(KxUrl(L"kxgui:edit_normal.png"));
+  const KxByteArray png = KxResourceLib::instance().load(KxUrl(L"kxgui:edit_normal.png"));
   ASSERT_GT(png.size(), 40);
   // The embedded table keeps pointers to the bytes.
   static const std::string whole(png.constData(), png.size());
@@ -205,7 +205,7 @@ TEST_F(KxResourceTest, EmptyingTheCacheLeavesHeldPixmapsNull) {
   ASSERT_FALSE(held.isNull());
   KxImageCache::emptyImageCache();
   EXPECT_TRUE(held.isNull());
-  EXPECT_EQ(KxImageCache::instance()->size(), 0);
+  EXPECT_EQ(KxImageCache::instance().size(), 0);
   KxPixmap fresh(L"kxgui:shadow.png");
   EXPECT_FALSE(fresh.isNull()) << "the next load decodes again";
 }

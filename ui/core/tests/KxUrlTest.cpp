@@ -72,7 +72,7 @@ class KxAssignLibTest : public ::testing::Test {
 };
 
 TEST_F(KxAssignLibTest, ExpandsKnownNamesOnly) {
-  KxAssignLib* lib = KxAssignLib::instance();
+  KxAssignLib* lib = &KxAssignLib::instance();
   lib->assign(KxString(L"setup"), KxString(L"dll:///res"));
   lib->assign(KxString(L"colon"), KxString(L"other:"));
   lib->assign(KxString(L"colonslash"), KxString(L"other:/"));
@@ -98,7 +98,7 @@ TEST_F(KxAssignLibTest, ExpandsKnownNamesOnly) {
 }
 
 TEST_F(KxAssignLibTest, CyclicAliasesEndAfterBoundedPasses) {
-  KxAssignLib* lib = KxAssignLib::instance();
+  KxAssignLib* lib = &KxAssignLib::instance();
   lib->assign(KxString(L"ping"), KxString(L"pong:"));
   lib->assign(KxString(L"pong"), KxString(L"ping:"));
   lib->assign(KxString(L"self"), KxString(L"self:a"));
@@ -109,7 +109,7 @@ TEST_F(KxAssignLibTest, CyclicAliasesEndAfterBoundedPasses) {
 }
 
 TEST_F(KxAssignLibTest, DefaultsPointAtTheProgramFolder) {
-  KxAssignLib* lib = KxAssignLib::instance();
+  KxAssignLib* lib = &KxAssignLib::instance();
   wchar_t path[MAX_PATH];
   GetModuleFileNameW(nullptr, path, MAX_PATH);
   std::wstring dir(path);
@@ -126,9 +126,9 @@ TEST_F(KxAssignLibTest, DefaultsPointAtTheProgramFolder) {
 }
 
 TEST_F(KxAssignLibTest, ReleasingStartsAgainFromTheDefaults) {
-  KxAssignLib::instance()->assign(KxString(L"setup"), KxString(L"dll:///res"));
+  KxAssignLib::instance().assign(KxString(L"setup"), KxString(L"dll:///res"));
   KxAssignLib::releaseAliases();
   KxAssignLib::fillDefaultAliases();
-  EXPECT_FALSE(KxAssignLib::instance()->contains(KxString(L"setup")));
-  EXPECT_TRUE(KxAssignLib::instance()->contains(KxString(L"kxgui")));
+  EXPECT_FALSE(KxAssignLib::instance().contains(KxString(L"setup")));
+  EXPECT_TRUE(KxAssignLib::instance().contains(KxString(L"kxgui")));
 }

@@ -57,14 +57,14 @@ struct LiveWindow {
 
   LiveWindow() {
     scene.setFlag(KxGraphicsScene::OwnsTopLevelItems);
-    scene.setHandler(new KxDefaultSceneEventHandler(&scene));
-    view.setHandler(new KxDefaultViewEventHandler(&view));
+    scene.setHandler(std::make_unique<KxDefaultSceneEventHandler>(&scene));
+    view.setHandler(std::make_unique<KxDefaultViewEventHandler>(&view));
     background->setGeometry(0, 0, 200, 100);
     background->setColor(kBackground);
     button->setGeometry(20, 20, 60, 30);
     button->setColor(kButton);
     button->setAcceptedMouseButtons(KxMouseEvent::LeftButton);
-    button->setHandler(presses);
+    button->setHandler(std::unique_ptr<KxRttiObject>(presses));
     scene.addItem(background);
     scene.setRole(KxGraphicsScene::FrameWindowRole, background);
     view.handler()->listen(KxNcHitTestEvent::staticClassInfo(),

@@ -15,9 +15,9 @@ KX_IMPLEMENT_CLASS(KxGraphicsView, KxRttiObject)
 KxGraphicsView::KxGraphicsView(KxGraphicsScene* scene) { setScene(scene); }
 
 KxGraphicsView::~KxGraphicsView() {
-  setWindow(nullptr);
+  window_.reset();
   setScene(nullptr);
-  delete handler_;
+  handler_.reset();
 }
 
 KxGraphicsScene* KxGraphicsView::scene() const { return scene_.as<KxGraphicsScene>(); }
@@ -30,26 +30,18 @@ void KxGraphicsView::setScene(KxGraphicsScene* scene) {
   if (scene) scene->addView(this);
 }
 
-void KxGraphicsView::setHandler(KxViewEventHandler* handler) {
-  if (handler == handler_) return;
-  delete handler_;
-  handler_ = handler;
+void KxGraphicsView::setHandler(std::unique_ptr<KxViewEventHandler> handler) {
+  if (handler != handler_) handler_ = std::move(handler);
 }
 
-void KxGraphicsView::setWindow(KxWindow* window) {
-  if (window == window_) return;
-  KxWindow* old = window_;
-  const bool owned = flags_ & OwnsWindow;
-  window_ = window;
-  flags_ &= ~OwnsWindow;
-  if (owned) delete old;
+// NOTE: the old window goes after the new one is in place, so that what its end calls finds
+// the view's current window.
+void KxGraphicsView::setWindow(std::unique_ptr<KxWindow> window) {
+  if (window != window_) window_ = std::move(window);
 }
 
 void KxGraphicsView::show(int command, const KxRect& rect) {
-  if (!window_) {
-    setWindow(new KxWindow(this));
-    flags_ |= OwnsWindow;
-  }
+  if (!window_) setWindow(std::make_unique<KxWindow>(this));
   window_->show(command, rect);
   if (!window_) return;
   const KxSize client = window_->clientSize();

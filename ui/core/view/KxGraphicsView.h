@@ -7,6 +7,7 @@
 #include "ui/core/paint/KxColor.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // Shows a scene in a window: the scene rect (the part of the scene shown) is fitted into the
@@ -27,7 +28,6 @@ class KxGraphicsView : public KxAbstractView {
   enum Flag : uint32_t {
     ViewToSceneIdentity = 0x1,
     WindowToViewIdentity = 0x2,
-    OwnsWindow = 0x4,
     FullRepaintPending = 0x8,
   };
   enum AspectMode { KeepAspectFit = 1, KeepAspectFill = 2, IgnoreAspect = 0 };
@@ -42,7 +42,7 @@ class KxGraphicsView : public KxAbstractView {
   static constexpr int kMaxCollected = 49;
 
   explicit KxGraphicsView(KxGraphicsScene* scene = nullptr);
-  // Leaves the scene; deletes the handler and a window it created.
+  // Closes its window, leaves the scene and deletes the handler.
   ~KxGraphicsView() override;
   KxGraphicsView(const KxGraphicsView&) = delete;
   KxGraphicsView& operator=(const KxGraphicsView&) = delete;
@@ -50,16 +50,16 @@ class KxGraphicsView : public KxAbstractView {
   KxGraphicsScene* scene() const override;
   // Leaves the old scene's view list and joins the new one's.
   void setScene(KxGraphicsScene* scene);
-  KxViewEventHandler* handler() const override { return handler_; }
+  KxViewEventHandler* handler() const override { return handler_.get(); }
   // The window showing the view; null until shown or set.
-  KxWindow* window() const { return window_; }
-  // A window the view created is deleted when replaced; a window set here is not owned.
-  void setWindow(KxWindow* window);
-  // Creates (and owns) a window when there is none and shows it (KxWindow::show); an empty
+  KxWindow* window() const { return window_.get(); }
+  // Takes window over; the one before is closed (null closes the window).
+  void setWindow(std::unique_ptr<KxWindow> window);
+  // Creates a window when there is none and shows it (KxWindow::show); an empty
   // scene rect and viewport become the client area.
   void show(int command, const KxRect& rect);
   // Takes ownership; the old handler is deleted.
-  void setHandler(KxViewEventHandler* handler);
+  void setHandler(std::unique_ptr<KxViewEventHandler> handler);
 
   uint32_t flags() const { return flags_; }
   KxRectF sceneRect() const { return sceneRect_; }
@@ -111,8 +111,8 @@ class KxGraphicsView : public KxAbstractView {
 
   uint32_t flags_ = ViewToSceneIdentity | WindowToViewIdentity;
   KxWeakRef scene_;
-  KxViewEventHandler* handler_ = nullptr;
-  KxWindow* window_ = nullptr;
+  std::unique_ptr<KxViewEventHandler> handler_;
+  std::unique_ptr<KxWindow> window_;
   KxRectF sceneRect_;
   KxRectF viewport_;
   KxTransform viewToScene_;

@@ -7,7 +7,7 @@
 
 KxMouseMessageRouter::KxMouseMessageRouter(KxGraphicsView* view) : view_(view) {}
 
-KxMouseMessageRouter::~KxMouseMessageRouter() { delete last_; }
+KxMouseMessageRouter::~KxMouseMessageRouter() = default;
 
 bool KxMouseMessageRouter::route(UINT message, WPARAM wParam, const KxPoint& windowPos,
                                  const KxPoint& screenPos) {
@@ -143,6 +143,5 @@ void KxMouseMessageRouter::remember(const KxMouseEvent& event) {
     last_->assignFrom(event);
     return;
   }
-  delete last_;
   last_ = event.copy();
 }

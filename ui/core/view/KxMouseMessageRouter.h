@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <memory>
+
 class KxGraphicsView;
 class KxMouseEvent;
 
@@ -27,7 +29,7 @@ class KxMouseMessageRouter {
   bool route(UINT message, WPARAM wParam, const KxPoint& windowPos, const KxPoint& screenPos);
 
   // A copy of the last mouse event sent (owned), null before the first.
-  const KxMouseEvent* lastMouseEvent() const { return last_; }
+  const KxMouseEvent* lastMouseEvent() const { return last_.get(); }
 
  private:
   bool routeClient(UINT message, WPARAM wParam);
@@ -37,7 +39,7 @@ class KxMouseMessageRouter {
   void remember(const KxMouseEvent& event);
 
   KxWeakRef view_;
-  KxMouseEvent* last_ = nullptr;
+  std::unique_ptr<KxMouseEvent> last_;
   KxPoint windowPos_;
   KxPoint screenPos_;
   bool ncLeftPending_ = false;

@@ -28,10 +28,10 @@ KxCheckBox::KxCheckBox(KxGraphicsItem* parent) : KxPushButton(parent) {
   setFlag(ItemIsFocusable, false);
   // The state bits still follow the interaction; only the icon shows them.
   background()->setVisible(false);
-  auto* handler = new KxCheckBoxEventHandler(this, background());
-  listenForPressedShift(handler);
-  listenForKeys(handler);
-  setHandler(handler);
+  auto handler = std::make_unique<KxCheckBoxEventHandler>(this, background());
+  listenForPressedShift(handler.get());
+  listenForKeys(handler.get());
+  setHandler(std::move(handler));
   refreshIcon();
   setText(KxString());
   setContentMargins(2, 2, 2);

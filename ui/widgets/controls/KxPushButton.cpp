@@ -4,7 +4,6 @@
 #include "ui/widgets/frame/KxStateImages.h"
 #include "ui/widgets/layout/KxAnchors.h"
 
-#include "ui/core/event/KxEventDispatch.h"
 #include "ui/core/event/KxFocusEvents.h"
 #include "ui/core/event/KxItemEventHandler.h"
 #include "ui/core/event/KxKeyEvents.h"
@@ -12,7 +11,6 @@
 #include "ui/core/item/KxGraphicsPixmapItem.h"
 #include "ui/core/item/KxGraphicsSimpleTextItem.h"
 #include "ui/core/resource/KxPixmap.h"
-#include "ui/core/scene/KxGraphicsScene.h"
 
 #include <windows.h>
 
@@ -62,10 +60,7 @@ void KxPushButton::listenForKeys(KxItemEventHandler* handler) {
     auto* button = static_cast<KxPushButton*>(item);
     if (!button->releaseKey(static_cast<KxKeyUpEvent*>(event)->virtualKey)) return;
     event->accept();
-    auto* scene = static_cast<KxGraphicsScene*>(item->scene());
-    if (!scene || !item->isEnabled()) return;
-    KxMouseClickedEvent click(item);
-    KxEventDispatch::sendToItemVia(scene, item, &click);
+    button->click();
   });
   // Focus leaving between the press and the release cancels the press.
   handler->listen(KxFocusOutEvent::staticClassInfo(), [](KxGraphicsItem* item, KxEvent*) {

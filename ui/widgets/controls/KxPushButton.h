@@ -43,8 +43,8 @@ class KxPushButton : public KxWidgetItem {
  protected:
   // The content follows presses through callbacks on handler, ahead of its own reaction.
   static void listenForPressedShift(KxItemEventHandler* handler);
-  // While focused, Space or Enter presses the button and their release clicks it: the same
-  // click event a mouse gives, so click listeners serve the keyboard too.
+  // While focused, Space or Enter presses the button and their release clicks it (click()), so
+  // click listeners serve the keyboard too.
   static void listenForKeys(KxItemEventHandler* handler);
 
  private:

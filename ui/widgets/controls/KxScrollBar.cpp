@@ -53,7 +53,7 @@ KxScrollBar::KxScrollBar(KxGraphicsItem* parent)
         e->accept();
       });
 
-  setHandler(new KxScrollBarEventHandler(this, background()));
+  setHandler(std::make_unique<KxScrollBarEventHandler>(this, background()));
   setOrientation(Vertical);
   setValue(0);
 }

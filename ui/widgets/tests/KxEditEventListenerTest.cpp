@@ -27,7 +27,7 @@ struct ListenedDocument {
       heard.push_back(std::string(edit->kind() == KxTextEditEvent::Inserted ? "+" : "-") +
                       char(edit->unit()));
     });
-    edit->setHandler(handler);
+    edit->setHandler(std::unique_ptr<KxRttiObject>(handler));
     document.addValidator(new KxEditEventListener(edit));
   }
 };

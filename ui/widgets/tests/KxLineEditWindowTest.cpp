@@ -60,7 +60,7 @@ TEST(KxLineEditWindowTest, ClickedEditBlinksItsCaretAndTakesRealKeys) {
   EditWindow w;
   ASSERT_TRUE(w.show());
   ASSERT_TRUE(w.clickInto(EditWindow::kEditX + 50, EditWindow::kEditY + 11));
-  EXPECT_EQ(KxInputFocusPainter::instance()->widget(), w.edit);
+  EXPECT_EQ(KxInputFocusPainter::instance().widget(), w.edit);
   EXPECT_TRUE(pumpUntil([&] { return w.caretShown(); })) << "the caret shows";
   EXPECT_TRUE(pumpUntil([&] { return !w.caretShown(); })) << "and hides";
   EXPECT_TRUE(pumpUntil([&] { return w.caretShown(); })) << "and shows again";

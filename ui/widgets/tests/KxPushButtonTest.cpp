@@ -49,7 +49,7 @@ TEST_F(KxPushButtonTest, StateImagesAreDecodedWhenTheyFirstShow) {
   int sizes[3];
   for (int i = 0; i < 3; ++i) {
     KxPixmap(KxUrl(skin[i]));  // the skin is registered with the first
-    const KxByteArray png = KxResourceLib::instance()->load(KxUrl(skin[i]));
+    const KxByteArray png = KxResourceLib::instance().load(KxUrl(skin[i]));
     bytes[i].assign(png.constData(), png.size());
     names[i] = L"test/" + zelotest::uniqueName(L"state") + L".png";
     namePointers[i] = names[i].c_str();

@@ -355,7 +355,7 @@ TEST_F(KxSimpleEditTest, MouseDragSelectsAndShiftClickExtends) {
 
 TEST_F(KxSimpleEditTest, OneCaretBlinksAndFollowsTheFocusToAnotherEdit) {
   EditWorld world;
-  KxInputFocusPainter* caret = KxInputFocusPainter::instance();
+  KxInputFocusPainter* caret = &KxInputFocusPainter::instance();
   EXPECT_EQ(caret->widget(), world.edit);
   EXPECT_TRUE(caret->isBlinking());
   auto* other = world.add(new KxLineEdit, EditWorld::kLeft, 50);

@@ -18,6 +18,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,13 @@ class KxTabStopTest : public GdiplusTest {
     T event;
     event.virtualKey = key;
     event.modifiers = modifiers;
+    KxEventDispatch::sendEvent(window_.view(), &event);
+  }
+  template <typename T>
+  void mouse(const KxPoint& at) {
+    T event;
+    event.viewPos = event.windowPos = at;
+    event.button = KxMouseEvent::LeftButton;
     KxEventDispatch::sendEvent(window_.view(), &event);
   }
   void tap(uint32_t key, uint32_t modifiers = 0) {
@@ -120,6 +128,47 @@ TEST_F(KxTabStopTest, EnterOnAFocusedButtonIsNotAlsoTheWindowsAccelerator) {
   window_.ownScene()->setFocusItem(nullptr, KxGraphicsScene::TabReason);
   tap(VK_RETURN);
   EXPECT_EQ(clicks_, (std::vector<std::wstring>{L"cancel", L"ok"})) << "no focus: the accelerator";
+}
+
+// Every way to click a button ends in its one click(): each road clicks it exactly once while
+// it is enabled, and never while it is disabled.
+TEST_F(KxTabStopTest, EveryRoadOfAClickClicksTheButtonOnceAndNeverWhileDisabled) {
+  struct Road {
+    const char* name;
+    std::function<void(KxPushButton*)> click;
+  } roads[] = {
+      {"a mouse press and release on it",
+       [this](KxPushButton* b) {
+         const KxPointF centre = b->mapToScene(KxPointF{b->rect().width / 2, b->rect().height / 2});
+         const KxPoint at = window_.view()->mapFromScene(KxPoint{int(centre.x), int(centre.y)});
+         mouse<KxMouseDownEvent>(at);
+         mouse<KxMouseUpEvent>(at);
+       }},
+      {"Space while it has the focus",
+       [this](KxPushButton* b) {
+         window_.ownScene()->setFocusItem(b, KxGraphicsScene::TabReason);
+         tap(VK_SPACE);
+       }},
+      {"its accelerator",
+       [this](KxPushButton* b) {
+         window_.setAccelerator(VK_ESCAPE, b);
+         tap(VK_ESCAPE);
+       }},
+      {"click()", [](KxPushButton* b) { b->click(); }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    KxPushButton* ok = button(L"ok", 10);
+    clicks_.clear();
+    road.click(ok);
+    EXPECT_EQ(clicks_, std::vector<std::wstring>{L"ok"});
+    ok->setEnabled(false);
+    clicks_.clear();
+    road.click(ok);
+    EXPECT_TRUE(clicks_.empty());
+    window_.setAccelerator(VK_ESCAPE, nullptr);
+    delete ok;
+  }
 }
 
 TEST_F(KxTabStopTest, SpaceTogglesTheFocusedCheckBox) {

@@ -12,9 +12,7 @@ namespace {
 class KxWidgetCursorTest : public GdiplusTest {
  protected:
   void SetUp() override {
-    KxCursor* beam = new KxCursor(KxCursor::IBeam);
-    KxCursor::apply(beam);
-    beam->release();
+    KxCursor::apply(KxRefPtr<KxCursor>::adopt(new KxCursor(KxCursor::IBeam)));
     widget_ = world_.add(new KxWidgetItem);
     widget_->setRect({0, 0, 50, 50});
     widget_->setFlag(KxGraphicsItem::ItemIsDraggable);

@@ -18,8 +18,8 @@ struct WidgetWorld {
 
   WidgetWorld() {
     scene.setFlag(KxGraphicsScene::OwnsTopLevelItems);
-    scene.setHandler(new KxDefaultSceneEventHandler(&scene));
-    view.setHandler(new KxDefaultViewEventHandler(&view));
+    scene.setHandler(std::make_unique<KxDefaultSceneEventHandler>(&scene));
+    view.setHandler(std::make_unique<KxDefaultViewEventHandler>(&view));
   }
 
   template <typename T>

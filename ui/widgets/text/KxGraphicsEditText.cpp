@@ -69,7 +69,7 @@ void KxGraphicsEditText::paint(KxPainter* painter, const KxStyleOption*) {
   }
   KxPointF top, bottom;
   if (engine_->caretIn(*document_, fragments, rect, *document_->positionCursor(), &top, &bottom))
-    KxInputFocusPainter::instance()->paintCaret(painter, this, shifted(top, origin),
+    KxInputFocusPainter::instance().paintCaret(painter, this, shifted(top, origin),
                                                 shifted(bottom, origin), kCaretColor);
   std::vector<KxRectF> selection;
   engine_->selectionRects(*document_, rect, &selection);

@@ -14,7 +14,9 @@ std::atomic<KxInputFocusPainter*> g_focusPainter{nullptr};
 
 }  // namespace
 
-KxInputFocusPainter* KxInputFocusPainter::instance() { return kxPublishOnce(g_focusPainter); }
+KxInputFocusPainter& KxInputFocusPainter::instance() {
+  return *kxPublishOnce(g_focusPainter);
+}
 
 KxInputFocusPainter::KxInputFocusPainter() {
   timer_.onTimeout([this](KxTimer*) { tick(); });

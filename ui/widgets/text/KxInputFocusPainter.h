@@ -22,7 +22,7 @@ class KxInputFocusPainter : public KxRttiObject {
   static constexpr int32_t kPending = 600;
 
   // Created on first use.
-  static KxInputFocusPainter* instance();
+  static KxInputFocusPainter& instance();
 
   KxInputFocusPainter();
 

@@ -40,7 +40,7 @@ KxSimpleEdit::KxSimpleEdit(KxGraphicsItem* parent) : KxWidgetItem(parent), text_
   text_->layoutEngine()->setBaseRect({double(kxRound(rect.x)), double(kxRound(rect.y)),
                                       double(kxRound(rect.width)), double(kxRound(rect.height))});
   document()->addValidator(new KxEditEventListener(this));
-  setHandler(new KxSimpleEditEventHandler(this));
+  setHandler(std::make_unique<KxSimpleEditEventHandler>(this));
 }
 
 KxTextDocument* KxSimpleEdit::document() const { return text_->document(); }

@@ -50,7 +50,7 @@ int KxSimpleEditEventHandler::hitTest(const KxMouseEvent& event) const {
 void KxSimpleEditEventHandler::update(uint32_t flags) {
   text()->layoutEngine()->invalidate(flags);
   edit_->update();
-  KxInputFocusPainter::instance()->resetBlink();
+  KxInputFocusPainter::instance().resetBlink();
   scrollToCursor();
 }
 
@@ -89,7 +89,7 @@ void KxSimpleEditEventHandler::mouseDbClick(KxMouseDbClickEvent* event) {
 }
 
 void KxSimpleEditEventHandler::mouseClicked(KxMouseClickedEvent*) {
-  KxInputFocusPainter::instance()->resetBlink();
+  KxInputFocusPainter::instance().resetBlink();
   scrollToCursor();
 }
 
@@ -226,12 +226,12 @@ void KxSimpleEditEventHandler::paste() {
 
 void KxSimpleEditEventHandler::focusIn(KxFocusInEvent* event) {
   KxWidgetEventHandler::focusIn(event);
-  KxInputFocusPainter::instance()->startBlink(edit_);
+  KxInputFocusPainter::instance().startBlink(edit_);
 }
 
 void KxSimpleEditEventHandler::focusOut(KxFocusOutEvent* event) {
   KxWidgetEventHandler::focusOut(event);
-  KxInputFocusPainter* painter = KxInputFocusPainter::instance();
+  KxInputFocusPainter* painter = &KxInputFocusPainter::instance();
   if (painter->widget() == edit_) painter->stopBlink();
 }
 

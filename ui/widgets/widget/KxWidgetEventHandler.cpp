@@ -49,9 +49,7 @@ void KxWidgetEventHandler::hoverEnter(KxHoverEnterEvent* event) {
   if (showsHand() && !cursorSaved_) {
     KxCursor::saveCurrent();
     cursorSaved_ = true;
-    KxCursor* hand = new KxCursor(KxCursor::PointingHand);
-    KxCursor::apply(hand);
-    hand->release();
+    KxCursor::apply(KxRefPtr<KxCursor>::adopt(new KxCursor(KxCursor::PointingHand)));
   }
   event->accept();
 }

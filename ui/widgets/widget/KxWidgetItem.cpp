@@ -4,6 +4,7 @@
 #include "ui/widgets/layout/KxAnchors.h"
 #include "ui/widgets/widget/KxWidgetEventHandler.h"
 
+#include "ui/core/event/KxEventDispatch.h"
 #include "ui/core/event/KxMouseEvent.h"
 
 KX_IMPLEMENT_CLASS(KxWidgetItem, KxGraphicsItem)
@@ -17,13 +18,15 @@ KxWidgetItem::KxWidgetItem(KxGraphicsItem* parent)
   setAcceptedMouseButtons(KxMouseEvent::LeftButton);
   background_->setName(L"background");
   KxAnchors::anchors(background_)->setFill(this);
-  setHandler(new KxWidgetEventHandler(this, background_));
+  setHandler(std::make_unique<KxWidgetEventHandler>(this, background_));
 }
 
 KxEventSignalDispatch* KxWidgetItem::signals() {
   auto* handler = kxCast<KxWidgetEventHandler>(this->handler());
   return handler ? handler->signals() : nullptr;
 }
+
+bool KxWidgetItem::click() { return KxEventDispatch::click(this); }
 
 void KxWidgetItem::registerProperties() { KxGraphicsItem::registerProperties(); }
 

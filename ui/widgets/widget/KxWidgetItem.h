@@ -18,6 +18,11 @@ class KxWidgetItem : public KxGraphicsItem {
 
   // The handler's signal lists, created on first use: subscribe with listen.
   virtual KxEventSignalDispatch* signals();
+  // Clicks the widget as a mouse press and release on it would: subscribers hear the one
+  // KxMouseClickedEvent, then the widget reacts. Space or Enter on a focused button, the
+  // window's accelerators and the accessible default action call it; the scene's release takes
+  // the same road (KxEventDispatch::click). False when disabled or when nothing accepted it.
+  bool click();
   void registerProperties() override;
   // Whether hovering shows the hand: draggable widgets do; a window dragged by its caption
   // keeps the window's own cursor.

@@ -27,10 +27,10 @@ constexpr int kDefaultIcon = 101;
 KxFrameWindow::KxFrameWindow(KxGraphicsItem* parent) : KxWidgetItem(parent) {
   setName(L"frameWindow");
   scene_.reset(new KxGraphicsScene);
-  scene_->setHandler(new KxDefaultSceneEventHandler(scene_.get()));
+  scene_->setHandler(std::make_unique<KxDefaultSceneEventHandler>(scene_.get()));
   scene_->setFlag(KxGraphicsScene::OwnsTopLevelItems);
   view_.reset(new KxGraphicsView(scene_.get()));
-  view_->setHandler(new KxDefaultViewEventHandler(view_.get()));
+  view_->setHandler(std::make_unique<KxDefaultViewEventHandler>(view_.get()));
   KxFrameWindowCallbacks::install(this);
   buildLayers();
   title_ = L"Marmot Engine";

@@ -199,8 +199,7 @@ void KxFrameWindowCallbacks::keyUp(KxFrameWindow* window, KxEvent* event) {
   // accelerator's.
   auto* focused = kxCast<KxPushButton>(scene->focusItem());
   if (focused && focused->pressedByKey() == key->virtualKey) return;
-  KxMouseClickedEvent click(widget);
-  KxEventDispatch::sendToItemVia(scene, widget, &click);
+  widget->click();
 }
 
 // The wheel scrolls the scroll area under the pointer, focused or not (a licence is read without

@@ -85,9 +85,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     KxApplication app;
     KxGraphicsScene scene;
     scene.setFlag(KxGraphicsScene::OwnsTopLevelItems);
-    scene.setHandler(new KxDefaultSceneEventHandler(&scene));
+    scene.setHandler(std::make_unique<KxDefaultSceneEventHandler>(&scene));
     KxGraphicsView view(&scene);
-    view.setHandler(new KxDefaultViewEventHandler(&view));
+    view.setHandler(std::make_unique<KxDefaultViewEventHandler>(&view));
     buildScene(scene);
     view.show(SW_SHOWNORMAL, {100, 100, 589, 469});
     if (argc >= 3 && lstrcmpW(argv[1], L"--repaint-bench") == 0)

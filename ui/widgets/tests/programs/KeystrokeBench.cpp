@@ -63,7 +63,7 @@ int wmain() {
   {
     KxGraphicsScene scene;
     scene.setFlag(KxGraphicsScene::OwnsTopLevelItems);
-    scene.setHandler(new KxDefaultSceneEventHandler(&scene));
+    scene.setHandler(std::make_unique<KxDefaultSceneEventHandler>(&scene));
     auto* edit = new KxLineEdit;
     scene.addItem(edit);
     edit->document()->addValidator(new KxNumWidthDocValidater(kFieldWidth));
