@@ -128,6 +128,9 @@ TempFolder::TempFolder(const std::wstring& prefix) {
   std::wstring root = binFolder();
   root = root.substr(0, root.find_last_of(L'\\')) + L"\\tmp";
   path_ = root + L"\\" + uniqueName(prefix);
+  // Wine gives the same process ids again in a later run: what a failed run left under this
+  // name goes first, so that the folder is always fresh.
+  removeTree(path_);
   SHCreateDirectoryExW(nullptr, path_.c_str(), nullptr);
 }
 
