@@ -1,5 +1,6 @@
 #include "setup/extract/ExtractArchive.h"
 
+#include "setup/extract/BlockDecoderThread.h"
 #include "setup/extract/ItemSink.h"
 #include "setup/extract/MemoryInStream.h"
 
@@ -21,13 +22,9 @@ struct DecoderState {
   CSzArEx db;
   UInt16* name = nullptr;
   size_t nameCapacity = 0;  // in UInt16 units
-  UInt32 blockIndex = 0xFFFFFFFF;
-  Byte* block = nullptr;
-  size_t blockSize = 0;
 
   DecoderState() { SzArEx_Init(&db); }
   ~DecoderState() {
-    ISzAlloc_Free(&allocMain, block);
     SzArEx_Free(&db, &allocMain);
     SzFree(nullptr, name);
     ISzAlloc_Free(&allocMain, look.buf);
@@ -67,6 +64,8 @@ int extractArchive(const void* archive, size_t size, ItemSink& sink, const ICanc
   SRes result = openArchive(input, s);
   if (result != SZ_OK) return result;
 
+  // The blocks decode on a thread of their own while this one writes their files.
+  BlockDecoderThread decoder(&s.db, &s.look.vt);
   const UInt32 count = s.db.NumFiles;
   for (UInt32 i = 0; i < count && result == SZ_OK; ++i) {
     if (!sink.continueLoop()) break;
@@ -87,14 +86,21 @@ int extractArchive(const void* archive, size_t size, ItemSink& sink, const ICanc
 
     if (sink.wantItem(name)) {
       const bool isDir = SzArEx_IsDir(&s.db, i);
-      size_t offset = 0;
+      const uint8_t* data = nullptr;
       size_t itemSize = 0;
-      if (!isDir) {
-        result = SzArEx_Extract(&s.db, &s.look.vt, i, &s.blockIndex, &s.block, &s.blockSize,
-                                &offset, &itemSize, &s.allocMain, &s.allocTemp);
-        if (result != SZ_OK) break;
+      const UInt32 folder = s.db.FileToFolder[i];
+      if (!isDir && folder != static_cast<UInt32>(-1)) {
+        const size_t offset = static_cast<size_t>(
+            s.db.UnpackPositions[i] - s.db.UnpackPositions[s.db.FolderToFile[folder]]);
+        itemSize = static_cast<size_t>(SzArEx_GetFileSize(&s.db, i));
+        const Byte* block = decoder.waitFor(folder, offset + itemSize, &result);
+        if (!block && result != SZ_OK) break;
+        data = block ? block + offset : nullptr;
+        if (SzBitWithVals_Check(&s.db.CRCs, i) && CrcCalc(data, itemSize) != s.db.CRCs.Vals[i]) {
+          result = SZ_ERROR_CRC;
+          break;
+        }
       }
-      const uint8_t* data = isDir || !s.block ? nullptr : s.block + offset;
       if (!sink.output(name, isDir, data, itemSize)) {
         result = SZ_ERROR_FAIL;
         break;
