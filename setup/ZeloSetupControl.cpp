@@ -46,6 +46,8 @@ void ZeloSetupControl::startSetup(const std::wstring& commandLine) {
     ui_->showCheckUI();
     core_->checker().start(true);
   } else {
+    // The archive decodes on its own thread while the environment and the folder are checked.
+    core_->decompressor().decodeAhead();
     core_->checker().start(false);
   }
 }
