@@ -18,8 +18,14 @@ ZeloSetupControl::ZeloSetupControl(std::unique_ptr<ISetupUI> ui,
 }
 
 // The process's bridge, created here on first request; this controller destroys it.
-ZeloSetupControl::ZeloSetupControl()
-    : ZeloSetupControl(std::unique_ptr<ISetupUI>(ZeloSetupUI::instance())) {}
+ZeloSetupControl::ZeloSetupControl(std::unique_ptr<ZeloSetupDecompressor> decompressor)
+    : ZeloSetupControl(std::unique_ptr<ISetupUI>(ZeloSetupUI::instance()),
+                       std::move(decompressor)) {}
+
+bool ZeloSetupControl::isSilentRun(const std::wstring& commandLine) {
+  std::wstring folder;
+  return findOption(tokenizeCommandLine(commandLine), L"-silence", &folder);
+}
 
 // NOTE: both workers are joined while core_ is still set: a worker that is just finishing
 // reports through this controller, which reaches the core.
