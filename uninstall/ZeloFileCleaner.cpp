@@ -92,19 +92,11 @@ InstallRecord ZeloFileCleaner::_ownedItems() const {
 // product wrote into them while it ran is the product's. Last the record itself.
 void ZeloFileCleaner::_deleteOwned(const InstallRecord& owned) {
   const std::wstring folder = path_.substr(0, path_.size() - 1);
-  // The record lists a folder's files one after the other: the chain of folders above them is
-  // checked once for the run of them, not once a file (the check opens every folder on the way,
-  // which cost more than the deletion of the file).
-  std::wstring checkedParent;
   for (const std::wstring& file : owned.files()) {
     const std::wstring path = path_ + file;
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
-    const std::wstring parent = path.substr(0, path.find_last_of(L'\\'));
-    if (parent != checkedParent) {
-      if (_reachedThroughLink(folder, path)) continue;
-      checkedParent = parent;
-    }
+    if (_reachedThroughLink(folder, path)) continue;
     _deleteFile(path);
   }
   // Shortest first: a folder inside another created one goes with it.

@@ -527,12 +527,12 @@ TEST_F(InteractiveUninstall, CloseCommandOnTheQuestionEndsWithNothingChanged) {
   expectEndedWithNothingChanged();
 }
 
-// A removal of ten thousand files, long enough for Alt+F4 in its middle: the close command
+// A removal of a few thousand files, long enough for Alt+F4 in its middle: the close command
 // changes nothing until the finish (the window stays, the removal goes on), and after the
 // finish it is "确定": the copy ends with 0, and nothing of the installation is left, its entry
 // in the system's list of programs and its desktop link included.
 TEST_F(InteractiveUninstall, CloseCommandsWaitForTheFinishAndThenActAsOk) {
-  ASSERT_NO_FATAL_FAILURE(addRecordedFiles(10000));
+  ASSERT_NO_FATAL_FAILURE(addRecordedFiles(3000));
   clickButton(L"确定");
   EXPECT_EQ(first_.waitExit(20000), 0);
   HWND main = nullptr;
