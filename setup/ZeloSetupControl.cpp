@@ -18,8 +18,14 @@ ZeloSetupControl::ZeloSetupControl(std::unique_ptr<ISetupUI> ui,
 }
 
 // The process's bridge, created here on first request; this controller destroys it.
-ZeloSetupControl::ZeloSetupControl()
-    : ZeloSetupControl(std::unique_ptr<ISetupUI>(ZeloSetupUI::instance())) {}
+ZeloSetupControl::ZeloSetupControl(std::unique_ptr<ZeloSetupDecompressor> decompressor)
+    : ZeloSetupControl(std::unique_ptr<ISetupUI>(ZeloSetupUI::instance()),
+                       std::move(decompressor)) {}
+
+bool ZeloSetupControl::isSilentRun(const std::wstring& commandLine) {
+  std::wstring folder;
+  return findOption(tokenizeCommandLine(commandLine), L"-silence", &folder);
+}
 
 // NOTE: both workers are joined while core_ is still set: a worker that is just finishing
 // reports through this controller, which reaches the core.
@@ -46,6 +52,8 @@ void ZeloSetupControl::startSetup(const std::wstring& commandLine) {
     ui_->showCheckUI();
     core_->checker().start(true);
   } else {
+    // The archive decodes on its own thread while the environment and the folder are checked.
+    core_->decompressor().decodeAhead();
     core_->checker().start(false);
   }
 }

@@ -21,13 +21,16 @@ class ZeloSetupControl : public ISetupControl, public ISetupNotify {
   // worker; null builds the real one.
   explicit ZeloSetupControl(std::unique_ptr<ISetupUI> ui,
                             std::unique_ptr<ZeloSetupDecompressor> decompressor = nullptr);
-  // The program's own: the process's ZeloSetupUI and the real extraction worker.
-  ZeloSetupControl();
+  // The program's own: the process's ZeloSetupUI, and decompressor (null: the real extraction
+  // worker).
+  explicit ZeloSetupControl(std::unique_ptr<ZeloSetupDecompressor> decompressor = {});
   // Stops and joins the workers, then destroys the window bridge.
   ~ZeloSetupControl() override;
   ZeloSetupControl(const ZeloSetupControl&) = delete;
   ZeloSetupControl& operator=(const ZeloSetupControl&) = delete;
 
+  // Whether commandLine (the full process command line) asks for the silent model.
+  static bool isSilentRun(const std::wstring& commandLine);
   // commandLine: the full process command line, program path included. In the silent model
   // the whole installation has run, and the quit code is posted, when this returns.
   void startSetup(const std::wstring& commandLine);

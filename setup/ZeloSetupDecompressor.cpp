@@ -6,6 +6,7 @@
 #include "base/ProductInstallation.h"
 #include "setup/ISetupNotify.h"
 #include "setup/InstallDataFolders.h"
+#include "setup/extract/ArchiveExtraction.h"
 #include "setup/extract/ArchiveResource.h"
 #include "setup/extract/CDiskOutputer.h"
 #include "setup/extract/ExtractArchive.h"
@@ -32,7 +33,20 @@ InstallRecord startingRecord(const std::wstring& folder) {
 
 }  // namespace
 
-ZeloSetupDecompressor::~ZeloSetupDecompressor() { stop(); }
+ZeloSetupDecompressor::ZeloSetupDecompressor() = default;
+
+ZeloSetupDecompressor::~ZeloSetupDecompressor() {
+  stop();
+  extraction_.reset();
+}
+
+void ZeloSetupDecompressor::decodeAhead() {
+  if (extraction_ || !FindResourceW(archiveModule_, MAKEINTRESOURCEW(ArchiveResource::kId), L"zip") ||
+      !archive_.load(archiveModule_))
+    return;
+  extraction_ = std::make_unique<ArchiveExtraction>(archive_.data(), archive_.size());
+  extraction_->startDecoding();
+}
 
 size_t ZeloSetupDecompressor::longestInstallItem() const {
   // Asked before anything is written: a program without its archive fails later, and logs it.
@@ -101,10 +115,13 @@ void ZeloSetupDecompressor::_syncDecompress() {
 // NOTE: the archive is loaded before anything of the earlier installation is removed, so a
 // program without its archive leaves that installation intact.
 bool ZeloSetupDecompressor::_decompress(bool cancellable) {
-  ArchiveResource archive;
-  if (!archive.load(archiveModule_)) {
-    writeLog(L"ZeloSetupDecompressor::_decompress, _load7zDataFromResource fail.");
-    return false;
+  std::unique_ptr<ArchiveExtraction> extraction = std::move(extraction_);
+  if (!extraction) {
+    if (!archive_.load(archiveModule_)) {
+      writeLog(L"ZeloSetupDecompressor::_decompress, _load7zDataFromResource fail.");
+      return false;
+    }
+    extraction = std::make_unique<ArchiveExtraction>(archive_.data(), archive_.size());
   }
   if (!_beginJournal()) return false;
   InstallRecord record = startingRecord(targetDir_);
@@ -118,7 +135,7 @@ bool ZeloSetupDecompressor::_decompress(bool cancellable) {
       dataRoot());
   outputer.setRecord(&record);
   outputer.setJournal(&journal_);
-  int result = extractArchive(archive.data(), archive.size(), outputer, cancellable ? this : nullptr);
+  int result = extraction->extract(outputer, cancellable ? this : nullptr);
   if (result != 0) writeLog(L"ZeloSetupDecompressor::_decompress, extract return %d.", result);
   if (result == 0 && _keepRecord(record)) return true;
   // A failed run leaves the machine as it found it.

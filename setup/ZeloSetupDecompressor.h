@@ -2,12 +2,15 @@
 
 #include "base/InstallJournal.h"
 #include "base/WorkerThread.h"
+#include "setup/extract/ArchiveResource.h"
 #include "setup/extract/ItemSink.h"
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 
+class ArchiveExtraction;
 class ISetupNotify;
 class InstallRecord;
 
@@ -18,7 +21,7 @@ class ZeloSetupDecompressor : public WorkerThread, public ICancelQuery {
  public:
   using CleanUp = std::function<void(const std::wstring& installDir, InstallJournal* journal)>;
 
-  ZeloSetupDecompressor() = default;
+  ZeloSetupDecompressor();
   ~ZeloSetupDecompressor() override;
 
   bool start(bool async) override;
@@ -43,6 +46,10 @@ class ZeloSetupDecompressor : public WorkerThread, public ICancelQuery {
 
   // The module that carries the archive (null: the program itself).
   void setArchiveModule(HMODULE module) { archiveModule_ = module; }
+  // Starts decoding the archive into memory while the caller still checks the environment and
+  // the folder; the next run's extraction takes it over. Nothing is written; a program without
+  // its archive is left to fail (and log) in that run.
+  void decodeAhead();
 
  protected:
   void run() override;
@@ -65,5 +72,7 @@ class ZeloSetupDecompressor : public WorkerThread, public ICancelQuery {
   CleanUp cleanUp_;
   InstallJournal journal_;  // of the run in progress; inactive between runs
   HMODULE archiveModule_ = nullptr;
+  ArchiveResource archive_;  // loaded by decodeAhead, else by the run
+  std::unique_ptr<ArchiveExtraction> extraction_;  // decoding ahead; goes before archive_
   bool async_ = false;
 };

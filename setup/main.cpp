@@ -5,10 +5,13 @@
 #include "base/SpecialFolders.h"
 #include "setup/ProductNames.h"
 #include "setup/ZeloSetupControl.h"
+#include "setup/ZeloSetupDecompressor.h"
 #include "ui/access/KxAccessBridge.h"
 #include "ui/core/runtime/KxApplication.h"
 
 #include <windows.h>
+
+#include <memory>
 
 namespace {
 
@@ -29,11 +32,14 @@ LogFile g_setupLog(appDataFolder() + L"\\" + product::kMaker + L"\\" + product::
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR commandLine, int) {
   setLogFileName(L"setupV2.log");
   writeLog(L"Setup start, command line is %s", commandLine);
+  // A silent run decodes its archive from here on, beside the rest of the start-up.
+  auto decompressor = std::make_unique<ZeloSetupDecompressor>();
+  if (ZeloSetupControl::isSilentRun(GetCommandLineW())) decompressor->decodeAhead();
   KxAccessBridge::install();
   KxApplication application;
   int exitCode = 0;
   {
-    ZeloSetupControl control;
+    ZeloSetupControl control(std::move(decompressor));
     control.startSetup(GetCommandLineW());
     exitCode = application.exec();
   }  // the workers are stopped and joined, then the windows go

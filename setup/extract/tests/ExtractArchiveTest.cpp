@@ -2,6 +2,7 @@
 
 #include "base/DataFolders.h"
 #include "setup/InstallDataFolders.h"
+#include "setup/extract/ArchiveExtraction.h"
 #include "setup/extract/CDiskOutputer.h"
 #include "setup/extract/ItemSink.h"
 #include "setup/extract/MemoryInStream.h"
@@ -98,6 +99,43 @@ TEST(ExtractArchive, DamagedArchivesFailCleanly) {
   const uint8_t garbage[64] = {'7', 'z'};
   EXPECT_NE(extractArchive(garbage, sizeof garbage, sink, nullptr), 0);
   EXPECT_NE(extractArchive(garbage, 0, sink, nullptr), 0);
+}
+
+// Counts the bytes handed over and checks that each file is the line-numbered text it was made of.
+class ContentSink : public RecordingSink {
+ public:
+  size_t bytes = 0;
+  bool output(const std::wstring& name, bool isDir, const uint8_t* data, size_t size) override {
+    bytes += size;
+    if (!isDir && size > 0 && (data[size - 1] != '\n' || data[0] < '1' || data[0] > '9'))
+      return false;
+    return RecordingSink::output(name, isDir, data, size);
+  }
+};
+
+TEST(ExtractArchive, BlocksOfSeveralStepsHandOverWholeFiles) {
+  for (const wchar_t* name : {L"steps-lzma2", L"steps-lzma"}) {
+    ContentSink sink;
+    EXPECT_EQ(extract(fixtureArchive(name), sink), 0) << name;
+    EXPECT_EQ(sink.names.size(), 7u) << name;  // the folder and six files
+    EXPECT_GT(sink.bytes, 5u << 20) << name;
+  }
+}
+
+// The decoding thread stops when the extraction goes: unused, or left in the middle of a block.
+TEST(ExtractArchive, DecodingAheadEndsWithItsExtraction) {
+  const std::vector<uint8_t> archive = fixtureArchive(L"steps-lzma2");
+  {
+    ArchiveExtraction unused(archive.data(), archive.size());
+    ASSERT_EQ(unused.openResult(), 0);
+    unused.startDecoding();
+  }
+  ArchiveExtraction refused(archive.data(), archive.size());
+  refused.startDecoding();
+  RecordingSink sink;
+  sink.refuseFrom = 1;
+  EXPECT_EQ(refused.extract(sink, nullptr), 11);
+  EXPECT_EQ(sink.names.size(), 2u);
 }
 
 TEST(ExtractArchive, RefusedItemStopsWithFailure) {

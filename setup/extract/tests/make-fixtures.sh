@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the archives that the extraction tests read: a small product-like tree packed solid with
-# LZMA2 and the BCJ2 filter for programs, a damaged and a truncated copy, archives whose item names
+# LZMA2 and the BCJ2 filter for programs, a damaged and a truncated copy, archives of blocks of
+# several MiB, archives whose item names
 # try to leave their target folder, and one with many items. No time stamps are stored, so the
 # bytes do not depend on when they were built.
 # Usage: make-fixtures.sh OUTPUT-FOLDER PROGRAM-TO-PACK
@@ -44,6 +45,13 @@ printf "$(printf '\\%03o' $(( byte ^ 0xFF )))" | dd of="$out/damaged.7z" bs=1 se
 # Cut before the end: the archive's header at the end is incomplete.
 size=$(stat -c %s "$out/good.7z")
 head -c $(( size - 40 )) "$out/good.7z" > "$out/truncated.7z"
+
+# Blocks of several MiB, decoded in steps: LZMA2 in three solid blocks, and plain LZMA.
+mkdir -p "$tree/steps/InstallDir"
+for i in 1 2 3 4 5 6; do seq $((i * 1000000)) $((i * 1000000 + 120000)) > "$tree/steps/InstallDir/part$i.txt"; done
+(cd "$tree/steps" && 7zz a "${common[@]}" -m0=LZMA2 -ms=2m "$out/steps-lzma2.7z" InstallDir >/dev/null)
+(cd "$tree/steps" && 7zz a "${common[@]}" -m0=LZMA "$out/steps-lzma.7z" InstallDir >/dev/null)
+rm -rf "$tree/steps"
 
 hostile() {  # hostile ARCHIVE NEW-NAME
   pack "$1" toplevel.txt

@@ -126,7 +126,7 @@ bool KxPainter::regionRects(const KxRegion& region, int dx, int dy,
 }
 
 void KxPainter::fillRect(const KxRectF& r, const KxColor& color) {
-  if (!ready()) return;
+  if (!ready() || fillPixels(r, color)) return;
   KxGdip<GpSolidFill> brush;
   status_ = GdipCreateSolidFill(color.toArgb(), brush.out());
   if (status_ != Ok) return;

@@ -81,6 +81,7 @@ class KxPainter {
   // Blends an unscaled image part straight into a window canvas's buffer; false (nothing
   // drawn) when GDI+ must draw it.
   bool copyPixels(const KxRectF& target, const KxPixmap& pixmap, const KxRectF& source);
+  bool fillPixels(const KxRectF& rect, const KxColor& color);
   void blendIntoBuffer(const uint32_t* pixels, int stride, int x, int y, int width, int height);
   bool drawKeptText(const KxRectF& rect, const KxString& text, const KxTextStyle& style,
                     uint32_t argb);

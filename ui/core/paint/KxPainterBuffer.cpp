@@ -71,6 +71,25 @@ bool KxPainter::copyPixels(const KxRectF& t, const KxPixmap& pixmap, const KxRec
   return true;
 }
 
+// A rectangle of one colour on whole pixels: GDI+ would fill it through a region of its own, a
+// fixed cost per fill that outweighed the pixels of a small repaint.
+bool KxPainter::fillPixels(const KxRectF& r, const KxColor& color) {
+  if (!mayBlendIntoBuffer() || !kxIsWholePixel(r.x) || !kxIsWholePixel(r.y) ||
+      !kxIsWholePixel(r.width) || !kxIsWholePixel(r.height) || r.width <= 0 || r.height <= 0 ||
+      r.width > 1e6 || r.height > 1e6)
+    return false;
+  const KxDeviceState& device = canvas_->deviceState();
+  const uint32_t alpha = color.alpha;
+  auto premultiplied = [alpha](uint32_t channel) { return (channel * alpha + 127) / 255; };
+  const uint32_t pixel = alpha << 24 | premultiplied(color.red) << 16 |
+                         premultiplied(color.green) << 8 | premultiplied(color.blue);
+  status_ = Ok;
+  const std::vector<uint32_t> row(static_cast<size_t>(r.width), pixel);
+  blendIntoBuffer(row.data(), 0, int(r.x) + device.dx, int(r.y) + device.dy, int(r.width),
+                  int(r.height));
+  return true;
+}
+
 // Blends w x h premultiplied pixels (rows stride apart; stride 0 repeats the first row) into
 // the window canvas's buffer at device pixel (x0, y0), cut to the canvas and to the clip.
 void KxPainter::blendIntoBuffer(const uint32_t* pixels, int stride, int x0, int y0, int w,

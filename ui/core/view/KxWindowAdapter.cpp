@@ -110,6 +110,7 @@ bool KxWindowAdapter::handleWindow(UINT message, WPARAM wParam, LPARAM lParam, L
         event.windowHeight = r.bottom - r.top;
       }
       KxEventDispatch::sendEvent(view(), &event);
+      wholePushDue_ = true;
       return true;
     }
     case WM_SIZE:
@@ -256,6 +257,7 @@ void KxWindowAdapter::endCaptionPress(POINT screen) {
 void KxWindowAdapter::resize(WPARAM kind, LPARAM clientSize) {
   const int width = LOWORD(clientSize), height = HIWORD(clientSize);
   canvas_.resize(width, height);
+  wholePushDue_ = true;
   KxResizeEvent event;
   event.kind = int32_t(kind);
   RECT r = {};
@@ -335,29 +337,38 @@ void KxWindowAdapter::paint(HDC dc, const RECT* update) {
     }
     canvas_.flush();  // the pixels must be complete before they are pushed
     if (layered_) {
-      RECT r = {};
-      GetWindowRect(window_, &r);
-      POINT position = {r.left, r.top};
-      SIZE size = {r.right - r.left, r.bottom - r.top};
       POINT source = {0, 0};
       BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-      HDC screen = GetDC(nullptr);
-      // NOTE: the whole canvas goes to the window, but naming the dirty part lets the system
-      // copy only that part onwards, which is most of the cost of a small change.
       UPDATELAYEREDWINDOWINFO info = {};
       info.cbSize = sizeof(info);
-      info.hdcDst = screen;
-      info.pptDst = &position;
-      info.psize = &size;
       info.hdcSrc = canvas_.dc();
       info.pptSrc = &source;
       info.pblend = &blend;
       info.dwFlags = ULW_ALPHA;
-      info.prcDirty = &dirty;
-      if (!UpdateLayeredWindowIndirect(window_, &info))
-        UpdateLayeredWindow(window_, screen, &position, &size, canvas_.dc(), &source, 0, &blend,
-                            ULW_ALPHA);  // a failure is not reported
-      ReleaseDC(nullptr, screen);
+      if (wholePushDue_ || !update) {
+        RECT r = {};
+        GetWindowRect(window_, &r);
+        POINT position = {r.left, r.top};
+        SIZE size = {r.right - r.left, r.bottom - r.top};
+        HDC screen = GetDC(nullptr);
+        info.hdcDst = screen;
+        info.pptDst = &position;
+        info.psize = &size;
+        if (!UpdateLayeredWindowIndirect(window_, &info))
+          UpdateLayeredWindow(window_, screen, &position, &size, canvas_.dc(), &source, 0,
+                              &blend, ULW_ALPHA);  // a failure is not reported
+        ReleaseDC(nullptr, screen);
+        wholePushDue_ = false;
+      } else {
+        // NOTE: without a position and a size the system keeps the window where and as it is,
+        // and only the dirty part of the canvas travels: Windows composes just that part, and
+        // Wine, which copies the window's whole surface around the blend either way, sends the
+        // X server that part alone and skips the window-position pass that a position causes.
+        info.prcDirty = &dirty;
+        if (!UpdateLayeredWindowIndirect(window_, &info))
+          UpdateLayeredWindow(window_, nullptr, nullptr, nullptr, canvas_.dc(), &source, 0,
+                              &blend, ULW_ALPHA);  // the whole canvas, as before dirty parts
+      }
     } else if (target) {
       BitBlt(target, 0, 0, canvas_.width(), canvas_.height(), canvas_.dc(), 0, 0, SRCCOPY);
     }

@@ -80,4 +80,7 @@ class KxWindowAdapter : public KxRttiObject {
   std::unique_ptr<KxMouseMessageRouter> router_;
   KxCaptionDrag captionDrag_;
   uint8_t layered_ = 0;
+  // The next push to the layered window names its position and size and sends the whole
+  // canvas: the window is new, moved or resized. Otherwise a push sends the dirty part alone.
+  bool wholePushDue_ = true;
 };
