@@ -1,5 +1,6 @@
-#include "LogFile.h"
+#include "base/LogFile.h"
 
+#include "base/PathText.h"
 #include "base/SpecialFolders.h"
 #include "base/WideFormat.h"
 
@@ -18,7 +19,7 @@ constexpr size_t kLineEndChars = 2;
 }  // namespace
 
 LogFile::LogFile(std::wstring folder, std::wstring defaultFileName) : logFolder_(std::move(folder)) {
-  if (!logFolder_.empty() && logFolder_.back() != L'\\') logFolder_ += L'\\';
+  if (!logFolder_.empty()) logFolder_ = withTrailingBackslash(std::move(logFolder_));
   logPath_ = logFolder_ + defaultFileName;
   // Without a full folder the log would land in the current folder or drive root: no log.
   refused_ = !isUsableFolder(logFolder_);  // creates the folder; failure: lines are dropped

@@ -54,10 +54,10 @@ bool writeWhole(HANDLE file, const CDiskOutputer::FileWriter& writer, const uint
 
 CDiskOutputer::CDiskOutputer(const std::wstring& baseDir, Progress progress,
                              const std::wstring& dataRoot)
-    : baseDir_(withBackslashes(baseDir)), dataRoot_(dataRoot), progress_(std::move(progress)),
-      writer_(diskWrite) {
-  if (baseDir_.empty() || baseDir_.back() != L'\\') baseDir_ += L'\\';
-}
+    : baseDir_(withTrailingBackslash(withBackslashes(baseDir))),
+      dataRoot_(dataRoot),
+      progress_(std::move(progress)),
+      writer_(diskWrite) {}
 
 const std::wstring& CDiskOutputer::dataDir() {
   if (dataDirKnown_) return dataDir_;
@@ -122,9 +122,7 @@ bool CDiskOutputer::output(const std::wstring& archiveName, bool isDir, const ui
              archiveName.c_str());
     return false;
   }
-  std::wstring root = target.root;
-  while (!root.empty() && root.back() == L'\\') root.pop_back();
-  if (!_clearWayTo(root, target.path)) return false;
+  if (!_clearWayTo(withoutTrailingBackslashes(target.root), target.path)) return false;
   const bool inInstallFolder = record_ && target.root == baseDir_;
   if (inInstallFolder) _recordNewFolders(target.path.substr(baseDir_.size()), isDir);
   if (!_journalItem(target, isDir)) return false;
