@@ -17,10 +17,9 @@ ZeloSetupControl::ZeloSetupControl(std::unique_ptr<ISetupUI> ui,
   ui_->setControl(this);
 }
 
-// The process's bridge, created here on first request; this controller destroys it.
+// The program's own bridge, owned by this controller.
 ZeloSetupControl::ZeloSetupControl(std::unique_ptr<ZeloSetupDecompressor> decompressor)
-    : ZeloSetupControl(std::unique_ptr<ISetupUI>(ZeloSetupUI::instance()),
-                       std::move(decompressor)) {}
+    : ZeloSetupControl(std::make_unique<ZeloSetupUI>(), std::move(decompressor)) {}
 
 bool ZeloSetupControl::isSilentRun(const std::wstring& commandLine) {
   std::wstring folder;

@@ -21,7 +21,7 @@ class ZeloSetupControl : public ISetupControl, public ISetupNotify {
   // worker; null builds the real one.
   explicit ZeloSetupControl(std::unique_ptr<ISetupUI> ui,
                             std::unique_ptr<ZeloSetupDecompressor> decompressor = nullptr);
-  // The program's own: the process's ZeloSetupUI, and decompressor (null: the real extraction
+  // The program's own: a ZeloSetupUI of its own, and decompressor (null: the real extraction
   // worker).
   explicit ZeloSetupControl(std::unique_ptr<ZeloSetupDecompressor> decompressor = {});
   // Stops and joins the workers, then destroys the window bridge.

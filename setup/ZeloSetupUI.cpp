@@ -15,28 +15,7 @@
 #include <atomic>
 #include <memory>
 
-namespace {
-
-std::atomic<ZeloSetupUI*> g_instance{nullptr};
-
-}  // namespace
-
-ZeloSetupUI* ZeloSetupUI::instance() {
-  ZeloSetupUI* current = g_instance.load();
-  if (current) return current;
-  auto* created = new ZeloSetupUI();
-  if (g_instance.compare_exchange_strong(current, created)) return created;
-  delete created;  // another thread won the race
-  return current;
-}
-
-void ZeloSetupUI::destroyInstance() { delete g_instance.exchange(nullptr); }
-
-ZeloSetupUI::~ZeloSetupUI() {
-  delete mainWindow();
-  ZeloSetupUI* self = this;
-  g_instance.compare_exchange_strong(self, nullptr);
-}
+ZeloSetupUI::~ZeloSetupUI() { delete mainWindow(); }
 
 bool ZeloSetupUI::post(HWND window, unsigned message, WPARAM wParam, LPARAM lParam) {
   return window && PostMessageW(window, message, wParam, lParam);

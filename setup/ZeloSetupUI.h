@@ -9,16 +9,19 @@
 #include <atomic>
 
 // The bridge to the installer's windows: creates them on the UI thread and posts the private
-// messages to them from any thread, so that no worker touches a window. One instance per
-// process, created on first request and destroyed by the controller.
+// messages to them from any thread, so that no worker touches a window. An ordinary object,
+// owned by the controller.
 namespace installer {
 class ZeloMainWindow;
 }
 
 class ZeloSetupUI : public ISetupUI {
  public:
-  static ZeloSetupUI* instance();
-  static void destroyInstance();
+  ZeloSetupUI() = default;
+  // A wizard still open goes with the bridge.
+  ~ZeloSetupUI() override;
+  ZeloSetupUI(const ZeloSetupUI&) = delete;
+  ZeloSetupUI& operator=(const ZeloSetupUI&) = delete;
 
   void showCheckUI() override;
   void showSetupMainUI() override;
@@ -43,10 +46,6 @@ class ZeloSetupUI : public ISetupUI {
   installer::ZeloMainWindow* mainWindow() const;
 
  private:
-  ZeloSetupUI() = default;
-  // Whoever destroys the process's instance (its controller) leaves none behind.
-  ~ZeloSetupUI() override;
-
   static bool post(HWND window, unsigned message, WPARAM wParam = 0, LPARAM lParam = 0);
 
   // Set on the UI thread, read by the workers that post to them: atomic, since a worker may

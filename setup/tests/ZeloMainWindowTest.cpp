@@ -45,6 +45,7 @@
 
 #include <cmath>
 #include <cwchar>
+#include <memory>
 #include <string>
 
 using installer::ZeloMainWindow;
@@ -613,7 +614,7 @@ TEST_F(ZeloMainWindowTest, BrowsingPutsThePickedFoldersProductFolderIntoTheField
 // its destruction takes a wizard still open with it.
 TEST_F(ZeloMainWindowTest, TheBridgeShowsTheWizardOnItsPathAndPostsToIt) {
   zelotest::LogTail tail;
-  ZeloSetupUI* ui = ZeloSetupUI::instance();
+  auto ui = std::make_unique<ZeloSetupUI>();
   ui->showWizard(L"T:\\A");
   EXPECT_TRUE(tail.contains(L"ZeloSetupUI::showSetupMainUI, setup path is T:\\A"));
   ZeloMainWindow* window = ui->mainWindow();
@@ -623,7 +624,7 @@ TEST_F(ZeloMainWindowTest, TheBridgeShowsTheWizardOnItsPathAndPostsToIt) {
   EXPECT_EQ(window->welcomePage().setupPath(), L"T:\\A");
   ui->onShowZeloRunning();
   EXPECT_TRUE(pumpUntil([&] { return window->prompt() != nullptr; }));
-  ZeloSetupUI::destroyInstance();
+  ui.reset();
   EXPECT_FALSE(IsWindow(native));
 }
 

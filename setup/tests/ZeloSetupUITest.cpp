@@ -41,12 +41,12 @@ class ZeloSetupUITest : public ::testing::Test {
                              wc.hInstance, nullptr);
     main_ = CreateWindowExW(0, wc.lpszClassName, L"main", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                             wc.hInstance, nullptr);
-    ui_ = ZeloSetupUI::instance();
+    ui_ = std::make_unique<ZeloSetupUI>();
     ui_->setCheckWindowHandle(check_);
     ui_->setMainWindowHandle(main_);
   }
   void TearDown() override {
-    ZeloSetupUI::destroyInstance();
+    ui_.reset();
     DestroyWindow(check_);
     DestroyWindow(main_);
   }
@@ -57,14 +57,10 @@ class ZeloSetupUITest : public ::testing::Test {
 
   HWND check_ = nullptr;
   HWND main_ = nullptr;
-  ZeloSetupUI* ui_ = nullptr;
+  std::unique_ptr<ZeloSetupUI> ui_;
 };
 
 }  // namespace
-
-TEST_F(ZeloSetupUITest, InstanceIsOnePerProcess) {
-  EXPECT_EQ(ZeloSetupUI::instance(), ui_);
-}
 
 TEST_F(ZeloSetupUITest, EachNotificationPostsItsMessageToItsWindowAndLogsIt) {
   zelotest::LogTail tail;
