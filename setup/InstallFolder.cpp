@@ -20,9 +20,9 @@
 
 namespace {
 
-// The folder used for text: "C:/Apps" used as typed would be cut to the drive below.
+// The folder used for trimmed text: "C:/Apps" used as typed would be cut to the drive below.
 std::wstring normalizedFolder(const std::wstring& text) {
-  std::wstring dir = withTrailingBackslash(withSingleBackslashes(trimBlanks(text)));
+  std::wstring dir = withTrailingBackslash(withSingleBackslashes(text));
   size_t firstSlash = dir.find(L'\\');
   size_t lastOther = dir.find_last_not_of(L'\\');
   if (lastOther != std::wstring::npos && firstSlash == lastOther + 1 && dir.size() > 3)
@@ -42,7 +42,7 @@ bool fitsItems(const std::wstring& path, size_t longestItemChars) {
 }  // namespace
 
 InstallFolder::InstallFolder(const std::wstring& text, size_t longestItemChars)
-    : text_(trimBlanks(text)), path_(normalizedFolder(text)), refusal_(kNone), reason_() {
+    : text_(trimBlanks(text)), path_(normalizedFolder(text_)), refusal_(kNone), reason_() {
   if (!isValidInstallPath(text_))
     refuse(kInvalid, L"it is not a valid folder");
   else if (!fitsItems(path_, longestItemChars))
@@ -77,8 +77,10 @@ std::wstring previousInstallDir() {
   if (dir.size() < 4) return std::wstring();
   // A stale or planted value may name a folder of the system, the user or another program:
   // installing there would mix the product into it.
+  // Judged as an installation would judge it: a folder too long for the payload's items is
+  // refused too, so that the default is offered instead of a folder the run would refuse.
   const InstallFolder folder(dir, 0);
-  if (folder.refusal() == InstallFolder::kInvalid || folder.refusal() == InstallFolder::kHarmful) {
+  if (!folder.accepted()) {
     writeLog(L"ZeloSetupControl::initSetupPath, previous folder %s not used: %s.", dir.c_str(),
              folder.refusal() == InstallFolder::kInvalid ? L"it is no valid folder"
                                                          : folder.reason().c_str());
