@@ -50,6 +50,8 @@ HWND nativeWindowOf(KxGraphicsItem* item) {
   return window ? window->handle() : nullptr;
 }
 
+// The logical rectangle in the view, times the window's scale, from the window's place on the
+// screen: where the item shows in device pixels.
 KxRect screenRect(KxGraphicsItem* item) {
   const KxRectF scene = item->sceneBoundingRect();
   KxPoint topLeft{static_cast<int>(std::lround(scene.x)), static_cast<int>(std::lround(scene.y))};
@@ -57,9 +59,12 @@ KxRect screenRect(KxGraphicsItem* item) {
                static_cast<int>(std::lround(scene.height))};
   KxFrameWindow* frame = frameWindowOf(item);
   if (frame && frame->view()) topLeft = frame->view()->mapFromScene(topLeft);
-  POINT screen{topLeft.x, topLeft.y};
+  KxWindow* native = frame ? frame->nativeWindow() : nullptr;
+  const KxDeviceScale scale = native ? native->scale() : KxDeviceScale();
+  POINT screen{scale.toDevice(topLeft.x), scale.toDevice(topLeft.y)};
   if (HWND window = nativeWindowOf(item)) ClientToScreen(window, &screen);
-  return {screen.x, screen.y, screen.x + size.x - 1, screen.y + size.y - 1};
+  return {screen.x, screen.y, screen.x + scale.toDevice(size.x) - 1,
+          screen.y + scale.toDevice(size.y) - 1};
 }
 
 }  // namespace KxAccessibleTree

@@ -32,6 +32,10 @@ class KxCanvas {
   int width() const { return width_; }
   int height() const { return height_; }
   KxSize size() const { return {width_, height_}; }
+  // Device pixels per logical unit (the window's DPI / 96): a painter on this canvas draws
+  // logical coordinates at this scale. 1 unless set.
+  double scale() const { return scale_; }
+  void setScale(double scale) { scale_ = scale > 0 ? scale : 1; }
 
   // Window canvas: a new size drops the buffer and the graphics object; the next begin makes
   // them again.
@@ -98,4 +102,5 @@ class KxCanvas {
   KxGdip<Gdiplus::GpBitmap> layer_;
   double opacity_ = 1.0;
   bool enabled_ = true;
+  double scale_ = 1.0;
 };

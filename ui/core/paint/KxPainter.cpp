@@ -32,7 +32,11 @@ CombineMode combineMode(int operation) {
 
 }  // namespace
 
-KxPainter::KxPainter(KxCanvas* canvas) : canvas_(canvas) {}
+// A scaled canvas starts with its scale as the world transform, so that logical coordinates
+// land on device pixels.
+KxPainter::KxPainter(KxCanvas* canvas) : canvas_(canvas) {
+  if (canvas_ && canvas_->scale() != 1) setTransform(KxTransform());
+}
 
 KxPainter::~KxPainter() {
   while (saved_ > 0) restore();
@@ -59,8 +63,10 @@ void KxPainter::restore() {
   status_ = GdipRestoreGraphics(canvas_->graphics(), saved.graphicsState);
 }
 
-void KxPainter::setTransform(const KxTransform& t) {
+void KxPainter::setTransform(const KxTransform& logical) {
   if (!ready()) return;
+  const double scale = canvas_->scale();
+  const KxTransform t = scale == 1 ? logical : logical * KxTransform::fromScale(scale, scale);
   KxGdip<GpMatrix> matrix;
   status_ = GdipCreateMatrix2(f(t.m11()), f(t.m12()), f(t.m21()), f(t.m22()), f(t.dx()),
                               f(t.dy()), matrix.out());
@@ -266,7 +272,8 @@ void KxPainter::drawLayer(const KxCanvas& layer, double x, double y) {
                                               nullptr, ColorMatrixFlagsDefault);
   if (status_ == Ok)
     status_ = GdipDrawImageRectRect(canvas_->graphics(), layer.layerBitmap(), f(x), f(y),
-                                    f(layer.width()), f(layer.height()), 0, 0,
+                                    f(layer.width() / layer.scale()),
+                                    f(layer.height() / layer.scale()), 0, 0,
                                     f(layer.width()), f(layer.height()), UnitPixel,
                                     attributes.get(), nullptr, nullptr);
 }

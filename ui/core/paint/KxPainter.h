@@ -35,7 +35,7 @@ class KxPainter {
   void save();
   void restore();
   int savedCount() const { return saved_; }
-  // The affine part of transform becomes the world transform.
+  // The affine part of transform, followed by the canvas's scale, becomes the world transform.
   void setTransform(const KxTransform& transform);
   // Any other operation than the three replaces the clip.
   void setClipRect(const KxRectF& rect, int operation = ReplaceClip);
@@ -66,7 +66,7 @@ class KxPainter {
   // canvas.
   void clearRect(const KxRect& rect);
 
-  // Composites the layer canvas at (0, 0) in pixels: alpha times the layer's opacity, and grey
+  // Composites the layer canvas at (0, 0), its pixels taken at the layer's scale: alpha times the layer's opacity, and grey
   // (0.3 red + 0.59 green + 0.11 blue) when the layer is disabled.
   void drawLayer(const KxCanvas& layer);
   // The same with the layer's top-left corner at (x, y) in the current transform's space.

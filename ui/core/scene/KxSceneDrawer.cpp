@@ -8,6 +8,7 @@
 #include "ui/core/paint/KxPainter.h"
 #include "ui/core/paint/KxRegion.h"
 
+#include <cmath>
 #include <memory>
 
 void KxSceneDrawer::draw(KxGraphicsItem* item, double parentOpacity, bool parentEnabled) {
@@ -71,9 +72,12 @@ void KxSceneDrawer::paintItem(KxGraphicsItem* item, double opacity, bool enabled
     return;
   }
   const KxRectF bounds = kxRounded(item->boundingRect());
+  // The layer has the window canvas's device pixels, so that it is not magnified afterwards.
+  const double scale = painter_->canvas() ? painter_->canvas()->scale() : 1;
   std::unique_ptr<KxCanvas> layer =
-      KxCanvas::createLayer(int(bounds.width), int(bounds.height));
+      KxCanvas::createLayer(int(std::ceil(bounds.width * scale)), int(std::ceil(bounds.height * scale)));
   if (!layer) return;
+  layer->setScale(scale);
   {
     KxPainter layerPainter(layer.get());
     layerPainter.setTransform(KxTransform::fromTranslate(-bounds.x, -bounds.y));

@@ -1,6 +1,7 @@
 #include "ui/core/view/KxWindow.h"
 
 #include "ui/core/object/KxClassCodes.h"
+#include "ui/core/platform/KxDpi.h"
 #include "ui/core/scene/KxGraphicsScene.h"
 #include "ui/core/view/KxGraphicsView.h"
 #include "ui/core/view/KxHostWindow.h"
@@ -40,6 +41,7 @@ void KxWindow::show(int command, const KxRect& rect, DWORD style, DWORD exStyle)
     KxGraphicsScene* scene = view ? view->scene() : nullptr;
     host_->adapter().attach(window, view,
                             scene ? scene->role(KxGraphicsScene::FrameWindowRole) : nullptr);
+    host_->adapter().setDpi(kxWindowDpi(window));
     setGeometry(rect);
   }
   if (!host_) return;
@@ -55,7 +57,9 @@ void KxWindow::setGeometry(const KxRect& rect) {
   if (!window) return;
   RECT now = {};
   GetWindowRect(window, &now);
-  const RECT wanted = {rect.left, rect.top, rect.right + 1, rect.bottom + 1};
+  const KxDeviceScale& scale = host_->adapter().scale();
+  const RECT wanted = {rect.left, rect.top, rect.left + scale.toDevice(rect.right - rect.left + 1),
+                       rect.top + scale.toDevice(rect.bottom - rect.top + 1)};
   if (EqualRect(&now, &wanted)) return;
   SetWindowPos(window, nullptr, wanted.left, wanted.top, wanted.right - wanted.left,
                wanted.bottom - wanted.top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -99,8 +103,15 @@ void KxWindow::setIcon(int resourceId) {
 
 KxSize KxWindow::clientSize() const {
   RECT r = {};
-  if (HWND window = handle()) GetClientRect(window, &r);
-  return {r.right - r.left, r.bottom - r.top};
+  HWND window = handle();
+  if (!window) return {0, 0};
+  GetClientRect(window, &r);
+  const KxDeviceScale& scale = host_->adapter().scale();
+  return {scale.toLogical(int(r.right - r.left)), scale.toLogical(int(r.bottom - r.top))};
+}
+
+KxDeviceScale KxWindow::scale() const {
+  return host_ ? host_->adapter().scale() : KxDeviceScale();
 }
 
 void KxWindow::destroy() {
@@ -110,9 +121,10 @@ void KxWindow::destroy() {
 void KxWindow::invalidate(const KxRect& rect) {
   HWND window = handle();
   if (!window) return;
-  host_->adapter().canvas().clearArea(rect);
   const bool whole = rect.left == 0 && rect.top == 0 && rect.right == -1 && rect.bottom == -1;
-  const RECT r = {rect.left, rect.top, rect.right + 1, rect.bottom + 1};
+  const KxRect device = whole ? rect : host_->adapter().scale().rectToDevice(rect);
+  host_->adapter().canvas().clearArea(device);
+  const RECT r = {device.left, device.top, device.right + 1, device.bottom + 1};
   InvalidateRect(window, whole ? nullptr : &r, TRUE);
 }
 

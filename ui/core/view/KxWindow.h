@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/core/geometry/KxDeviceScale.h"
 #include "ui/core/geometry/KxGeometry.h"
 #include "ui/core/object/KxRttiObject.h"
 #include "ui/core/object/KxWeakRef.h"
@@ -16,7 +17,9 @@ class KxHostWindow;
 class KxWindowAdapter;
 
 // A top-level window of a view: creates its native host window when first shown and forgets
-// it when the native window is gone, whoever destroyed it. Rectangles are inclusive.
+// it when the native window is gone, whoever destroyed it. Rectangles are inclusive; a window
+// rectangle has its place on the screen in device pixels and its size in logical units, which
+// the window's scale (its screen's DPI / 96) turns into device pixels.
 class KxWindow : public KxRttiObject {
   KX_CLASS(KxWindow)
 
@@ -54,7 +57,10 @@ class KxWindow : public KxRttiObject {
   void setTitle(const KxString& title);
   // Loads the icon from the program's module and sets it as the big icon.
   void setIcon(int resourceId);
+  // In logical units.
   KxSize clientSize() const;
+  // The window's scale; 1 without a native window.
+  KxDeviceScale scale() const;
   void destroy();
   // Clears that area of the canvas to transparent and has it repainted; (0, 0, -1, -1) means
   // the whole window. Nothing without a native window.

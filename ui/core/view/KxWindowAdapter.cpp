@@ -8,6 +8,7 @@
 #include "ui/core/item/KxGraphicsItem.h"
 #include "ui/core/object/KxClassCodes.h"
 #include "ui/core/paint/KxPainter.h"
+#include "ui/core/platform/KxDpi.h"
 #include "ui/core/view/KxGraphicsView.h"
 #include "ui/core/view/KxMouseMessageRouter.h"
 
@@ -55,6 +56,12 @@ void KxWindowAdapter::detach() {
 
 KxGraphicsView* KxWindowAdapter::view() const { return view_.as<KxGraphicsView>(); }
 
+void KxWindowAdapter::setDpi(int dpi) {
+  scale_ = KxDeviceScale::fromDpi(dpi);
+  canvas_.setScale(scale_.factor());
+  wholePushDue_ = true;
+}
+
 void KxWindowAdapter::readLayered() {
   layered_ = window_ && (GetWindowLongPtrW(window_, GWL_EXSTYLE) & WS_EX_LAYERED) ? 1 : 0;
 }
@@ -70,6 +77,10 @@ bool KxWindowAdapter::handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
   if (message == WM_NCCALCSIZE) return true;  // the client area is the whole window
   if (message == WM_GETMINMAXINFO) {
     fillMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lParam));
+    return true;
+  }
+  if (message == kWmDpiChanged) {
+    changeDpi(LOWORD(wParam), reinterpret_cast<const RECT*>(lParam));
     return true;
   }
   if (!view()) return handleWithoutView(message, result);
@@ -106,8 +117,8 @@ bool KxWindowAdapter::handleWindow(UINT message, WPARAM wParam, LPARAM lParam, L
       event.clientOrigin = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
       RECT r;
       if (GetWindowRect(window_, &r)) {
-        event.windowWidth = r.right - r.left;
-        event.windowHeight = r.bottom - r.top;
+        event.windowWidth = scale_.toLogical(int(r.right - r.left));
+        event.windowHeight = scale_.toLogical(int(r.bottom - r.top));
       }
       KxEventDispatch::sendEvent(view(), &event);
       wholePushDue_ = true;
@@ -219,8 +230,9 @@ bool KxWindowAdapter::handleMouse(UINT message, WPARAM wParam, LPARAM lParam) {
   const bool release =
       message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP;
   if (press) SetCapture(window_);
+  const KxPoint logical = scale_.pointToLogical({point.x, point.y});
   const bool routed =
-      router_ && router_->route(message, wParam, {point.x, point.y}, {screen.x, screen.y});
+      router_ && router_->route(message, wParam, logical, {screen.x, screen.y});
   if (release) ReleaseCapture();
   // NOTE: a caption press left to the system would start its move loop at once; the window
   // moves only once the pointer is dragged (KxCaptionDrag). Other non-client presses go on to
@@ -251,9 +263,12 @@ void KxWindowAdapter::endCaptionPress(POINT screen) {
   if (!router_ || !window_) return;
   POINT point = screen;
   ScreenToClient(window_, &point);
-  router_->route(WM_NCLBUTTONUP, HTCAPTION, {point.x, point.y}, {screen.x, screen.y});
+  router_->route(WM_NCLBUTTONUP, HTCAPTION, scale_.pointToLogical({point.x, point.y}),
+                 {screen.x, screen.y});
 }
 
+// The window rectangle of the event keeps the window's place on the screen (device pixels) and
+// gives its size in logical units, as the frame window sets it.
 void KxWindowAdapter::resize(WPARAM kind, LPARAM clientSize) {
   const int width = LOWORD(clientSize), height = HIWORD(clientSize);
   canvas_.resize(width, height);
@@ -262,11 +277,14 @@ void KxWindowAdapter::resize(WPARAM kind, LPARAM clientSize) {
   event.kind = int32_t(kind);
   RECT r = {};
   GetWindowRect(window_, &r);
-  event.windowWidth = r.right - r.left;
-  event.windowHeight = r.bottom - r.top;
-  event.clientWidth = width;
-  event.clientHeight = height;
-  event.windowRect = inclusive(r);
+  const int windowWidth = scale_.toLogical(int(r.right - r.left));
+  const int windowHeight = scale_.toLogical(int(r.bottom - r.top));
+  event.windowWidth = windowWidth;
+  event.windowHeight = windowHeight;
+  event.clientWidth = scale_.toLogical(width);
+  event.clientHeight = scale_.toLogical(height);
+  event.windowRect = {int(r.left), int(r.top), int(r.left) + windowWidth - 1,
+                      int(r.top) + windowHeight - 1};
   KxEventDispatch::sendEvent(view(), &event);
   if (window_) paint(nullptr, nullptr);
 }
@@ -276,11 +294,12 @@ LRESULT KxWindowAdapter::hitTest(LPARAM screenPoint) {
   event.window = window_;
   RECT r = {};
   GetWindowRect(window_, &r);
-  event.windowRect = {r.left, r.top, r.right - r.left, r.bottom - r.top};
+  event.windowRect = {r.left, r.top, scale_.toLogical(int(r.right - r.left)),
+                      scale_.toLogical(int(r.bottom - r.top))};
   POINT point = {GET_X_LPARAM(screenPoint), GET_Y_LPARAM(screenPoint)};
   event.screenPoint = {point.x, point.y};
   if (!ScreenToClient(window_, &point)) return HTCAPTION;
-  event.clientPoint = {point.x, point.y};
+  event.clientPoint = scale_.pointToLogical({point.x, point.y});
   event.viewPoint = view()->mapWindowToView(event.clientPoint);
   event.result = HTCAPTION;
   KxEventDispatch::sendEvent(view(), &event);
@@ -295,6 +314,21 @@ void KxWindowAdapter::fillMinMaxInfo(MINMAXINFO* info) {
   info->ptMaxSize = {width, height};
   info->ptMaxTrackSize = {width, height};
   info->ptMaxPosition = {work.left - kWorkAreaOverhang, work.top - kWorkAreaOverhang};
+}
+
+// NOTE: the logical size stays, so the view lays nothing out anew; the resize that follows the
+// move makes the canvas at the new device size and repaints it whole at the new scale.
+void KxWindowAdapter::changeDpi(int dpi, const RECT* suggested) {
+  setDpi(dpi);
+  if (!window_) return;
+  if (suggested) {
+    SetWindowPos(window_, nullptr, suggested->left, suggested->top,
+                 suggested->right - suggested->left, suggested->bottom - suggested->top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  RECT client = {};
+  GetClientRect(window_, &client);
+  resize(SIZE_RESTORED, MAKELPARAM(client.right - client.left, client.bottom - client.top));
 }
 
 void KxWindowAdapter::sendShowEvent(KxRttiObject* window, int shown) {
@@ -320,7 +354,7 @@ void KxWindowAdapter::paint(HDC dc, const RECT* update) {
     // paints whole when the exposed area lies inside it.
     RECT dirty = update ? *update : RECT{0, 0, canvas_.width(), canvas_.height()};
     if (KxGraphicsView* view = this->view()) {
-      const KxRect pending = view->updateRect();
+      const KxRect pending = scale_.rectToDevice(view->updateRect());
       if (update && pending.right >= pending.left && pending.bottom >= pending.top) {
         const RECT extra = {pending.left, pending.top, pending.right + 1, pending.bottom + 1};
         UnionRect(&dirty, &dirty, &extra);
@@ -328,10 +362,12 @@ void KxWindowAdapter::paint(HDC dc, const RECT* update) {
       KxPainter painter(&canvas_);
       KxPaintEvent event;
       event.setWindow(frameWindow_.get());
-      if (update)
-        event.updateRect = {double(update->left), double(update->top),
-                            double(update->right - update->left),
-                            double(update->bottom - update->top)};
+      if (update) {
+        const KxRect exposed = scale_.rectToLogical(inclusive(*update));
+        event.updateRect = {double(exposed.left), double(exposed.top),
+                            double(exposed.right - exposed.left + 1),
+                            double(exposed.bottom - exposed.top + 1)};
+      }
       event.painter = &painter;
       KxEventDispatch::sendEvent(view, &event);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/core/geometry/KxDeviceScale.h"
 #include "ui/core/object/KxRttiObject.h"
 #include "ui/core/object/KxWeakRef.h"
 #include "ui/core/paint/KxCanvas.h"
@@ -18,6 +19,11 @@ class KxMouseMessageRouter;
 // Turns the messages of one native window into framework events for its view, and pushes
 // frames: the exposed area is painted into the window canvas (the persistent back buffer) and
 // the whole canvas goes to the screen, with per-pixel alpha for a layered window.
+//
+// The native window, its canvas and the system's messages are in device pixels; the view and
+// everything above it in logical units (pixels of a 96-DPI screen). The adapter maps between
+// the two with the window's scale: sizes and points of the messages become logical, and the
+// canvas is sized in device pixels and painted at the scale.
 class KxWindowAdapter : public KxRttiObject {
   KX_CLASS(KxWindowAdapter)
 
@@ -40,6 +46,9 @@ class KxWindowAdapter : public KxRttiObject {
   KxGraphicsView* view() const;
   KxCanvas& canvas() { return canvas_; }
   bool isLayered() const { return layered_ != 0; }
+  const KxDeviceScale& scale() const { return scale_; }
+  // Takes the DPI of the window's screen; the next paint draws the whole canvas at it.
+  void setDpi(int dpi);
   // Reads the layered flag from the window's extended style.
   void readLayered();
 
@@ -71,6 +80,8 @@ class KxWindowAdapter : public KxRttiObject {
   void resize(WPARAM kind, LPARAM clientSize);
   LRESULT hitTest(LPARAM screenPoint);
   void fillMinMaxInfo(MINMAXINFO* info);
+  // WM_DPICHANGED: the new scale, and the rectangle the system suggests for it.
+  void changeDpi(int dpi, const RECT* suggested);
 
   HWND window_ = nullptr;
   uint8_t attached_ = 0;
@@ -80,6 +91,7 @@ class KxWindowAdapter : public KxRttiObject {
   std::unique_ptr<KxMouseMessageRouter> router_;
   KxCaptionDrag captionDrag_;
   uint8_t layered_ = 0;
+  KxDeviceScale scale_;
   // The next push to the layered window names its position and size and sends the whole
   // canvas: the window is new, moved or resized. Otherwise a push sends the dirty part alone.
   bool wholePushDue_ = true;
