@@ -18,12 +18,20 @@ namespace wizardui {
 
 constexpr wchar_t kTitle[] = L"OrviZelo 安装";
 
-// A visible window of the installer of width (shadow included); null when there is none.
+// The DPI the installer under test runs at (tests that change the screen's DPI set it).
+inline int& programDpi() {
+  static int dpi = 96;
+  return dpi;
+}
+// A logical size in the installer's device pixels.
+inline int scaled(int logical) { return int(logical * programDpi() / 96.0 + 0.5); }
+
+// A visible window of the installer of logical width (shadow included); null when there is none.
 inline HWND findInstallerWindow(int width) {
   for (HWND window = FindWindowExW(nullptr, nullptr, L"DUI_HOST_WINDOW", kTitle); window;
        window = FindWindowExW(nullptr, window, L"DUI_HOST_WINDOW", kTitle)) {
     RECT r = {};
-    if (IsWindowVisible(window) && GetWindowRect(window, &r) && r.right - r.left == width)
+    if (IsWindowVisible(window) && GetWindowRect(window, &r) && r.right - r.left == scaled(width))
       return window;
   }
   return nullptr;
