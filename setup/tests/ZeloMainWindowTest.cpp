@@ -446,7 +446,7 @@ TEST_F(ZeloMainWindowTest, AltF4AsksOnTheWelcomePageOnlyAndNeverClosesTheWindow)
     if (page == 2) toFinishPage(window);
     int closeCommands = 0;
     window->view()->handler()->listen(KxWinSysCommandEvent::staticClassInfo(),
-                                      [&](KxAbstractView*, KxEvent* e) {
+                                      [&](KxGraphicsView*, KxEvent* e) {
                                         auto* command = static_cast<KxWinSysCommandEvent*>(e);
                                         if ((command->wParam & 0xFFF0) == SC_CLOSE) ++closeCommands;
                                       });

@@ -59,12 +59,11 @@ ZeloCheckWindow::ZeloCheckWindow() {
   buildBackground();
   buildTitleArea();
   buildLowerArea();
-  static_cast<KxItemEventHandler*>(handler())->listen(
-      KxWindowEvent::staticClassInfo(), [](KxGraphicsItem* item, KxEvent* event) {
-        auto* message = static_cast<KxWindowEvent*>(event);
-        static_cast<ZeloCheckWindow*>(item)->onMessage(message->message);
-        event->accept();
-      });
+  handler()->listen(KxWindowEvent::staticClassInfo(), [](KxGraphicsItem* item, KxEvent* event) {
+    auto* message = static_cast<KxWindowEvent*>(event);
+    static_cast<ZeloCheckWindow*>(item)->onMessage(message->message);
+    event->accept();
+  });
 }
 
 void ZeloCheckWindow::buildBackground() {

@@ -153,7 +153,7 @@ void ZeloMainWindow::buildButtons() {
 }
 
 void ZeloMainWindow::listenToWindow() {
-  auto* own = static_cast<KxItemEventHandler*>(handler());
+  auto* own = handler();
   own->listen(KxWindowEvent::staticClassInfo(), [](KxGraphicsItem* item, KxEvent* event) {
     auto* message = static_cast<KxWindowEvent*>(event);
     static_cast<ZeloMainWindow*>(item)->onMessage(message->message, message->wParam,

@@ -112,7 +112,7 @@ void ZeloMainWindow::showFinishPage() {
   nextButton_->setVisible(false);
   cancelButton_->setText(L"完成");
   cancelButton_->setEnabled(true);
-  if (auto* scene = kxCast<KxGraphicsScene>(this->scene()))
+  if (auto* scene = this->scene())
     scene->setFocus(cancelButton_, KxGraphicsScene::ActiveWindowReason);
   cancelButton_->textItem()->setColor(kBlack);
   closeButton_->setEnabled(true);
@@ -217,7 +217,7 @@ KxMessageBox* ZeloMainWindow::showQuitPrompt(bool quit) {
 }
 
 void ZeloMainWindow::resetMouseState() {
-  auto* scene = kxCast<KxGraphicsScene>(this->scene());
+  auto* scene = this->scene();
   if (!scene || !view()) return;
   scene->setFlag(KxGraphicsScene::HitCacheValid, false);
   KxMouseEvent event;

@@ -42,7 +42,7 @@ void ZeloMainWindow::setTabStops(bool on) {
 }
 
 void ZeloMainWindow::focusFirstControl() {
-  auto* scene = kxCast<KxGraphicsScene>(this->scene());
+  auto* scene = this->scene();
   if (!scene) return;
   scene->setFocus(nextButton_, KxGraphicsScene::ActiveWindowReason);
   // A disabled "安装" cannot take the focus: the keyboard then starts at the field.
@@ -54,7 +54,7 @@ void ZeloMainWindow::focusFirstControl() {
 // where there are two) takes the focus, and Esc answers as its close button does while that is
 // enabled.
 void ZeloMainWindow::raisePrompt(KxMessageBox* box) {
-  auto* scene = kxCast<KxGraphicsScene>(this->scene());
+  auto* scene = this->scene();
   focusBeforePrompt_ = KxWeakRef(scene ? scene->focusItem() : nullptr);
   setTabStops(false);
   const KxPixmap focus = setupImage("setup:button_foucs.png");
@@ -79,7 +79,7 @@ void ZeloMainWindow::raisePrompt(KxMessageBox* box) {
 void ZeloMainWindow::promptAnswered() {
   setAccelerator(VK_ESCAPE, nullptr);
   setTabStops(true);
-  auto* scene = kxCast<KxGraphicsScene>(this->scene());
+  auto* scene = this->scene();
   if (scene && !focusBeforePrompt_.isNull())
     scene->setFocus(static_cast<KxGraphicsItem*>(focusBeforePrompt_.get()),
                     KxGraphicsScene::ActiveWindowReason);

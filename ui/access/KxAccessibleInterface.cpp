@@ -10,9 +10,9 @@
 #include "ui/widgets/widget/KxWidgetItem.h"
 #include "ui/widgets/window/KxFrameWindow.h"
 
-#include "ui/core/item/KxAbstractScene.h"
 #include "ui/core/item/KxGraphicsItem.h"
 #include "ui/core/item/KxGraphicsSimpleTextItem.h"
+#include "ui/core/scene/KxGraphicsScene.h"
 
 #include <climits>
 #include <cwchar>
@@ -140,7 +140,7 @@ KxRttiObject* KxAccessibleInterface::parent() const {
 
 KxRttiObject* KxAccessibleInterface::focusChild() const {
   KxGraphicsItem* it = item();
-  KxAbstractScene* scene = it ? it->scene() : nullptr;
+  KxGraphicsScene* scene = it ? it->scene() : nullptr;
   KxGraphicsItem* focus = scene ? scene->activeFocusItem() : nullptr;
   if (!focus || (focus != it && !it->isAncestorOf(focus))) return nullptr;
   return KxAccessibleTree::widgetOf(focus);

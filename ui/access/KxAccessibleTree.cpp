@@ -40,7 +40,7 @@ KxWidgetItem* parentWidget(KxGraphicsItem* item) {
 }
 
 KxFrameWindow* frameWindowOf(KxGraphicsItem* item) {
-  auto* scene = item ? kxCast<KxGraphicsScene>(item->scene()) : nullptr;
+  auto* scene = item ? item->scene() : nullptr;
   return scene ? kxCast<KxFrameWindow>(scene->role(KxGraphicsScene::FrameWindowRole)) : nullptr;
 }
 

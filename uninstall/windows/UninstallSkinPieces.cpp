@@ -96,15 +96,15 @@ KxPushButton* closeButton(KxGraphicsItem* parent) {
 }
 
 void keepSize(KxFrameWindow* window, int width, int height) {
-  static_cast<KxItemEventHandler*>(window->handler())
-      ->listen(KxResizeEvent::staticClassInfo(), [window, width, height](KxGraphicsItem*,
-                                                                         KxEvent* event) {
-        auto* resize = static_cast<KxResizeEvent*>(event);
-        if (resize->kind == KxResizeEvent::Minimized) return;
-        const KxRect& r = resize->windowRect;
-        if (r.right - r.left + 1 == width && r.bottom - r.top + 1 == height) return;
-        window->setGeometry(r.left, r.top, width, height);
-      });
+  window->handler()->listen(KxResizeEvent::staticClassInfo(),
+                            [window, width, height](KxGraphicsItem*, KxEvent* event) {
+                              auto* resize = static_cast<KxResizeEvent*>(event);
+                              if (resize->kind == KxResizeEvent::Minimized) return;
+                              const KxRect& r = resize->windowRect;
+                              if (r.right - r.left + 1 == width && r.bottom - r.top + 1 == height)
+                                return;
+                              window->setGeometry(r.left, r.top, width, height);
+                            });
 }
 
 }  // namespace uninstallpieces

@@ -41,13 +41,12 @@ ZeloMainWindow::ZeloMainWindow() {
   setAttribute(Resizable, false);
   buildItems();
   keepSize(this, kWidth, kHeight);
-  static_cast<KxItemEventHandler*>(handler())
-      ->listen(KxWindowEvent::staticClassInfo(), [](KxGraphicsItem* item, KxEvent* event) {
-        auto* message = static_cast<KxWindowEvent*>(event);
-        static_cast<ZeloMainWindow*>(item)->onMessage(message->message, message->wParam,
-                                                      message->lParam);
-        event->accept();
-      });
+  handler()->listen(KxWindowEvent::staticClassInfo(), [](KxGraphicsItem* item, KxEvent* event) {
+    auto* message = static_cast<KxWindowEvent*>(event);
+    static_cast<ZeloMainWindow*>(item)->onMessage(message->message, message->wParam,
+                                                  message->lParam);
+    event->accept();
+  });
   creepTimer_.onTimeout([this](KxTimer*) { raiseTo(progressBar_->value() + kCreepStep); });
   creepTimer_.start(kCreepMs);
 }

@@ -70,12 +70,11 @@ ZeloPromptWindow::ZeloPromptWindow() {
   buildButtons();
   setState(ConfirmState);
   keepSize(this, kWidth, kHeight);
-  static_cast<KxItemEventHandler*>(handler())
-      ->listen(KxWindowEvent::staticClassInfo(), [](KxGraphicsItem* item, KxEvent* event) {
-        const auto* message = static_cast<KxWindowEvent*>(event);
-        static_cast<ZeloPromptWindow*>(item)->onMessage(message->message, message->wParam);
-        event->accept();
-      });
+  handler()->listen(KxWindowEvent::staticClassInfo(), [](KxGraphicsItem* item, KxEvent* event) {
+    const auto* message = static_cast<KxWindowEvent*>(event);
+    static_cast<ZeloPromptWindow*>(item)->onMessage(message->message, message->wParam);
+    event->accept();
+  });
 }
 
 void ZeloPromptWindow::buildFrame() {

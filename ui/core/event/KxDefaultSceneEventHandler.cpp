@@ -1,6 +1,6 @@
 #include "ui/core/event/KxDefaultSceneEventHandler.h"
 
-#include "ui/core/event/KxAbstractView.h"
+#include "ui/core/view/KxGraphicsView.h"
 #include "ui/core/event/KxDragEvents.h"
 #include "ui/core/event/KxEventDispatch.h"
 #include "ui/core/event/KxEventPropagation.h"
@@ -110,13 +110,11 @@ void KxDefaultSceneEventHandler::endDrag(KxMouseUpEvent* event) {
 void KxDefaultSceneEventHandler::updateHover(KxMouseUpEvent* event) {
   KxGraphicsScene* scene = owner();
   KxWeakRef sceneRef(scene);
-  const std::vector<KxSceneUpdateTarget*> targets = scene->views();
-  for (KxSceneUpdateTarget* target : targets) {
+  const std::vector<KxGraphicsView*> views = scene->views();
+  for (KxGraphicsView* view : views) {
     if (sceneRef.isNull()) return;
-    if (KxAbstractView* view = KxAbstractView::fromUpdateTarget(target)) {
-      KxUpdateHoverEvent update(event);
-      KxEventDispatch::sendEvent(view, &update);
-    }
+    KxUpdateHoverEvent update(event);
+    KxEventDispatch::sendEvent(view, &update);
   }
 }
 

@@ -1,6 +1,6 @@
 #include "ui/core/event/KxDefaultViewEventHandler.h"
 
-#include "ui/core/event/KxAbstractView.h"
+#include "ui/core/view/KxGraphicsView.h"
 #include "ui/core/event/KxEventSlots.h"
 #include "ui/core/event/KxHoverEvents.h"
 #include "ui/core/event/KxKeyEvents.h"
@@ -24,7 +24,7 @@ constexpr int kMouseFocusReason = 0;
 
 }  // namespace
 
-KxDefaultViewEventHandler::KxDefaultViewEventHandler(KxAbstractView* owner)
+KxDefaultViewEventHandler::KxDefaultViewEventHandler(KxGraphicsView* owner)
     : KxViewEventHandler(owner) {
   attachToScene();
 }

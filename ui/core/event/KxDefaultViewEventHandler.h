@@ -34,7 +34,7 @@ class KxDefaultViewEventHandler : public KxViewEventHandler, public KxSceneListe
   // The colour of the debug frame.
   static constexpr uint8_t kFrameRed = 254, kFrameGreen = 1, kFrameBlue = 1, kFrameAlpha = 128;
 
-  explicit KxDefaultViewEventHandler(KxAbstractView* owner);
+  explicit KxDefaultViewEventHandler(KxGraphicsView* owner);
   ~KxDefaultViewEventHandler() override;
 
   // Mouse events first empty the hit list (and the scene's hit cache); only move, down and up

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-class KxAbstractView;
+class KxGraphicsView;
 class KxGraphicsItem;
 class KxGraphicsScene;
 
@@ -32,7 +32,7 @@ class KxEvent : public KxRttiObject {
   // The class record the handlers' callback maps are keyed by.
   virtual const KxClassInfo* type() const { return classInfo(); }
   // On the way from a view into its scene: mouse events map their view position to the scene.
-  virtual void enterScene(KxAbstractView* view) {}
+  virtual void enterScene(KxGraphicsView* view) {}
   // Before an item is offered the event: mouse events map their scene position into it.
   virtual void mapToItem(KxGraphicsItem* item) {}
   // The item the event is aimed at in scene, by the rules of its class; null: none.

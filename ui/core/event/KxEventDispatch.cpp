@@ -1,6 +1,6 @@
 #include "ui/core/event/KxEventDispatch.h"
 
-#include "ui/core/event/KxAbstractView.h"
+#include "ui/core/view/KxGraphicsView.h"
 #include "ui/core/event/KxEventPropagation.h"
 #include "ui/core/event/KxMouseEvents.h"
 #include "ui/core/event/KxSceneEvent.h"
@@ -10,7 +10,7 @@
 #include "ui/core/object/KxWeakRef.h"
 #include "ui/core/scene/KxGraphicsScene.h"
 
-bool KxEventDispatch::sendEvent(KxAbstractView* receiver, KxEvent* event) {
+bool KxEventDispatch::sendEvent(KxGraphicsView* receiver, KxEvent* event) {
   if (!receiver || !event) return false;
   if (auto* sceneEvent = kxCast<KxSceneEvent>(event)) sceneEvent->setReceiver(receiver);
   KxWeakRef view(receiver);
@@ -21,7 +21,7 @@ bool KxEventDispatch::sendEvent(KxAbstractView* receiver, KxEvent* event) {
   return postToScene(receiver->scene(), event);
 }
 
-bool KxEventDispatch::sendEventToItem(KxAbstractView* view, KxGraphicsItem* item,
+bool KxEventDispatch::sendEventToItem(KxGraphicsView* view, KxGraphicsItem* item,
                                       KxSceneEvent* event) {
   event->setTarget(item);
   return sendEvent(view, event);
@@ -30,7 +30,7 @@ bool KxEventDispatch::sendEventToItem(KxAbstractView* view, KxGraphicsItem* item
 bool KxEventDispatch::postToScene(KxGraphicsScene* scene, KxEvent* event) {
   if (!scene || !event) return false;
   KxWeakRef sceneRef(scene);
-  if (auto* handler = kxCast<KxSceneEventHandler>(scene->handler()))
+  if (auto* handler = scene->handler())
     if (handler->take(event)) return true;
   if (sceneRef.isNull()) return event->isAccepted();
   auto* sceneEvent = kxCast<KxSceneEvent>(event);

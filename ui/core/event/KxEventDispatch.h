@@ -1,6 +1,6 @@
 #pragma once
 
-class KxAbstractView;
+class KxGraphicsView;
 class KxEvent;
 class KxGraphicsItem;
 class KxGraphicsScene;
@@ -19,9 +19,9 @@ class KxEventDispatch {
   //   3. the scene's handler takes it;
   //   4. resolveTarget(scene) picks the item, mapToItem(item), and the event propagates.
   // Returns the accepted flag.
-  static bool sendEvent(KxAbstractView* receiver, KxEvent* event);
+  static bool sendEvent(KxGraphicsView* receiver, KxEvent* event);
   // Aims the event at item, then sendEvent.
-  static bool sendEventToItem(KxAbstractView* view, KxGraphicsItem* item, KxSceneEvent* event);
+  static bool sendEventToItem(KxGraphicsView* view, KxGraphicsItem* item, KxSceneEvent* event);
   // Steps 3 and 4 only: the events a scene handler derives from others, and events of scenes
   // without a view.
   static bool postToScene(KxGraphicsScene* scene, KxEvent* event);

@@ -25,7 +25,7 @@ struct Step {
 
 // Offers the event to item by the rules in the header; true when it was handled there.
 void offer(KxGraphicsItem* item, KxSceneEvent* event, int depth, bool up) {
-  auto* handler = kxCast<KxItemEventHandler>(item->handler());
+  auto* handler = item->handler();
   if (!handler || !event->acceptsItem(item)) return;
   const int direction = up ? KxItemEventHandler::HandlesBubbling
                            : KxItemEventHandler::HandlesTunnelling;

@@ -31,7 +31,7 @@ void KxHoverStack::forget(KxGraphicsItem* item) {
                  entries_.end());
 }
 
-void KxHoverStack::popTo(KxAbstractView* view, KxGraphicsItem* keep) {
+void KxHoverStack::popTo(KxGraphicsView* view, KxGraphicsItem* keep) {
   // NOTE: a leave handler may delete items or change the stack: it is read anew each time.
   for (KxGraphicsItem* item = top(); item && item != keep; item = top()) {
     entries_.pop_back();
@@ -42,7 +42,7 @@ void KxHoverStack::popTo(KxAbstractView* view, KxGraphicsItem* keep) {
   }
 }
 
-void KxHoverStack::update(KxAbstractView* view, KxGraphicsItem* hovered) {
+void KxHoverStack::update(KxGraphicsView* view, KxGraphicsItem* hovered) {
   KxGraphicsItem* current = top();
   KxGraphicsItem* keep = hovered && current ? KxGraphicsItem::commonAncestor(hovered, current)
                                             : nullptr;
@@ -70,4 +70,4 @@ void KxHoverStack::update(KxAbstractView* view, KxGraphicsItem* hovered) {
   }
 }
 
-void KxHoverStack::leaveAll(KxAbstractView* view) { popTo(view, nullptr); }
+void KxHoverStack::leaveAll(KxGraphicsView* view) { popTo(view, nullptr); }

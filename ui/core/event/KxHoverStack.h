@@ -4,7 +4,7 @@
 
 #include <vector>
 
-class KxAbstractView;
+class KxGraphicsView;
 class KxGraphicsItem;
 
 // The chain of items the mouse is over, outermost first, as one view saw it last. Entries are
@@ -16,9 +16,9 @@ class KxHoverStack {
   // top-level items); the entries above A get a leave, innermost first, and the chain from
   // hovered up to A an enter, outermost first, each sent through view. Only items that accept
   // hover are sent anything.
-  void update(KxAbstractView* view, KxGraphicsItem* hovered);
+  void update(KxGraphicsView* view, KxGraphicsItem* hovered);
   // Sends every entry a leave, innermost first, and empties the stack.
-  void leaveAll(KxAbstractView* view);
+  void leaveAll(KxGraphicsView* view);
   void forget(KxGraphicsItem* item);
   // The innermost entry still alive, or null.
   KxGraphicsItem* top();
@@ -27,7 +27,7 @@ class KxHoverStack {
  private:
   void prune();
   // Pops down to keep (null: everything), sending leaves.
-  void popTo(KxAbstractView* view, KxGraphicsItem* keep);
+  void popTo(KxGraphicsView* view, KxGraphicsItem* keep);
 
   std::vector<KxWeakRef> entries_;
 };

@@ -22,7 +22,7 @@ KxGraphicsItem* keyTarget(KxSceneEvent* event, KxGraphicsScene* scene) {
 // NOTE: the keyboard grabber is let through too: it is where keys are aimed first, and it need
 // not hold the focus.
 bool takesKeys(KxGraphicsItem* item) {
-  auto* scene = kxCast<KxGraphicsScene>(item->scene());
+  auto* scene = item->scene();
   return item->hasFocus() ||
          (scene && (item == scene->mouseGrabber() ||
                     item == scene->role(KxGraphicsScene::KeyboardGrabberRole)));

@@ -1,6 +1,6 @@
 #include "ui/core/event/KxMouseEvent.h"
 
-#include "ui/core/event/KxAbstractView.h"
+#include "ui/core/view/KxGraphicsView.h"
 #include "ui/core/item/KxGraphicsItem.h"
 #include "ui/core/scene/KxGraphicsScene.h"
 
@@ -16,7 +16,7 @@ KxPoint rounded(const KxPointF& p) {
 
 }  // namespace
 
-void KxMouseEvent::enterScene(KxAbstractView* view) {
+void KxMouseEvent::enterScene(KxGraphicsView* view) {
   if (view) scenePos = rounded(view->mapToScene(KxPointF{double(viewPos.x), double(viewPos.y)}));
 }
 
@@ -50,14 +50,9 @@ bool KxMouseEvent::acceptsItem(KxGraphicsItem* item) {
 }
 
 KxGraphicsItem* KxMouseEvent::prepareFor(KxGraphicsItem* item) {
-  KxGraphicsScene* scene = item ? kxCast<KxGraphicsScene>(item->scene()) : nullptr;
+  KxGraphicsScene* scene = item ? item->scene() : nullptr;
   if (!scene) return nullptr;
-  for (KxSceneUpdateTarget* target : scene->views()) {
-    if (KxAbstractView* view = KxAbstractView::fromUpdateTarget(target)) {
-      enterScene(view);
-      break;
-    }
-  }
+  if (!scene->views().empty()) enterScene(scene->views().front());
   return resolveTarget(scene);
 }
 

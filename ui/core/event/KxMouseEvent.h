@@ -26,7 +26,7 @@ class KxMouseEvent : public KxSceneEvent {
   int32_t hitTest = 0;
 
   // Maps the view position to the scene position.
-  void enterScene(KxAbstractView* view) override;
+  void enterScene(KxGraphicsView* view) override;
   // Maps the scene position through the inverse of the item's scene transform.
   void mapToItem(KxGraphicsItem* item) override;
   // The mouse grabber; else the cached result; else the walk below.

@@ -7,13 +7,7 @@
 
 KX_IMPLEMENT_ABSTRACT_CLASS(KxSceneEventHandler, KxEventHandler)
 
-KxSceneEventHandler::KxSceneEventHandler(KxGraphicsScene* owner) : owner_(owner) {
-  if (owner_) owner_->setEventRouter(this);
-}
-
-KxSceneEventHandler::~KxSceneEventHandler() {
-  if (owner_ && owner_->eventRouter() == this) owner_->setEventRouter(nullptr);
-}
+KxSceneEventHandler::KxSceneEventHandler(KxGraphicsScene* owner) : owner_(owner) {}
 
 void KxSceneEventHandler::listen(const KxClassInfo* type, Callback callback) {
   callbacks_.replace(type, std::move(callback));

@@ -2,21 +2,20 @@
 
 #include "ui/core/event/KxCallbackTable.h"
 #include "ui/core/event/KxEventHandler.h"
-#include "ui/core/scene/KxSceneEventRouter.h"
 
 class KxClassInfo;
+class KxGraphicsItem;
 class KxGraphicsScene;
 
 // The handler of a scene: one callback per event class, then the catch-all. It also carries
-// the events the scene causes itself (focus in and out) to the items, as the scene's router.
-class KxSceneEventHandler : public KxEventHandler, public KxSceneEventRouter {
+// the events the scene causes itself (focus in and out) to the items.
+class KxSceneEventHandler : public KxEventHandler {
   KX_CLASS(KxSceneEventHandler)
 
  public:
   using Callback = KxCallbackTable<KxGraphicsScene>::Callback;
 
   explicit KxSceneEventHandler(KxGraphicsScene* owner);
-  ~KxSceneEventHandler() override;
 
   KxGraphicsScene* owner() const { return owner_; }
   // Replaces the callback for that class.
@@ -25,9 +24,7 @@ class KxSceneEventHandler : public KxEventHandler, public KxSceneEventRouter {
   // accepted flag.
   bool take(KxEvent* event);
 
-  void sendFocusEvent(KxGraphicsItem* item, bool focusIn, int reason) override;
-  // Nothing: no event tells an item it lost an implicit grab.
-  void sendUngrabEvent(KxGraphicsItem* item) override {}
+  void sendFocusEvent(KxGraphicsItem* item, bool focusIn, int reason);
 
  private:
   KxGraphicsScene* owner_;

@@ -1,6 +1,6 @@
 #include "ui/core/event/KxViewEventHandler.h"
 
-#include "ui/core/event/KxAbstractView.h"
+#include "ui/core/view/KxGraphicsView.h"
 #include "ui/core/event/KxEvent.h"
 #include "ui/core/object/KxWeakRef.h"
 

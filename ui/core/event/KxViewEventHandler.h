@@ -3,7 +3,7 @@
 #include "ui/core/event/KxCallbackTable.h"
 #include "ui/core/event/KxEventHandler.h"
 
-class KxAbstractView;
+class KxGraphicsView;
 class KxClassInfo;
 
 // The handler of a view: one callback per event class, then the catch-all.
@@ -11,11 +11,11 @@ class KxViewEventHandler : public KxEventHandler {
   KX_CLASS(KxViewEventHandler)
 
  public:
-  using Callback = KxCallbackTable<KxAbstractView>::Callback;
+  using Callback = KxCallbackTable<KxGraphicsView>::Callback;
 
-  explicit KxViewEventHandler(KxAbstractView* owner) : owner_(owner) {}
+  explicit KxViewEventHandler(KxGraphicsView* owner) : owner_(owner) {}
 
-  KxAbstractView* owner() const { return owner_; }
+  KxGraphicsView* owner() const { return owner_; }
   // Replaces the callback for that class.
   void listen(const KxClassInfo* type, Callback callback);
   // The callback for the event's type, then, unless it accepted, the catch-all. Returns the
@@ -23,6 +23,6 @@ class KxViewEventHandler : public KxEventHandler {
   bool take(KxEvent* event);
 
  private:
-  KxAbstractView* owner_;
-  KxCallbackTable<KxAbstractView> callbacks_;
+  KxGraphicsView* owner_;
+  KxCallbackTable<KxGraphicsView> callbacks_;
 };

@@ -1,6 +1,6 @@
 #include "ui/core/event/KxWinEvents.h"
 
-#include "ui/core/event/KxAbstractView.h"
+#include "ui/core/view/KxGraphicsView.h"
 #include "ui/core/event/KxClassCheck.h"
 #include "ui/core/item/KxGraphicsItem.h"
 #include "ui/core/object/KxClassCodes.h"
@@ -25,7 +25,7 @@ KxGraphicsItem* KxWinEventBase::resolveTarget(KxGraphicsScene* scene) {
   return kxIsKindOfCode(frame, KxClassCodes::KxFrameWindow) ? frame : nullptr;
 }
 
-void KxNcHitTestEvent::enterScene(KxAbstractView* view) {
+void KxNcHitTestEvent::enterScene(KxGraphicsView* view) {
   if (!view) return;
   const KxPointF p = view->mapToScene(KxPointF{double(viewPoint.x), double(viewPoint.y)});
   scenePoint = {int(std::floor(p.x + 0.5)), int(std::floor(p.y + 0.5))};

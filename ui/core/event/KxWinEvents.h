@@ -40,7 +40,7 @@ class KxNcHitTestEvent : public KxWinEvent {
   int32_t result = kClient;
 
   // Maps the view point to the scene point the walk uses.
-  void enterScene(KxAbstractView* view) override;
+  void enterScene(KxGraphicsView* view) override;
   KxGraphicsItem* resolveTarget(KxGraphicsScene* scene) override;
   bool acceptsItem(KxGraphicsItem* item) override;
 };

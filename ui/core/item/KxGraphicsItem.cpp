@@ -1,8 +1,8 @@
 #include "ui/core/item/KxGraphicsItem.h"
 
+#include "ui/core/event/KxItemEventHandler.h"
 #include "ui/core/geometry/KxNumeric.h"
 #include "ui/core/geometry/KxRectMath.h"
-#include "ui/core/item/KxAbstractScene.h"
 #include "ui/core/item/KxFocusChain.h"
 #include "ui/core/item/KxItemAttachment.h"
 #include "ui/core/item/KxItemChangeListener.h"
@@ -10,6 +10,7 @@
 #include "ui/core/item/KxItemOrder.h"
 #include "ui/core/object/KxPropertyRegistry.h"
 #include "ui/core/paint/KxRegion.h"
+#include "ui/core/scene/KxGraphicsScene.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ bool samePoint(const KxPointF& a, const KxPointF& b) {
 
 }  // namespace
 
-KxGraphicsItem::KxGraphicsItem(KxGraphicsItem* parent, KxAbstractScene* scene)
+KxGraphicsItem::KxGraphicsItem(KxGraphicsItem* parent, KxGraphicsScene* scene)
     : serial_(KxItemMap::nextSerial()) {
   setParentItem(parent);
   if (scene && !parent) scene->addItem(this);
@@ -441,7 +442,7 @@ bool KxGraphicsItem::hasFocus() const {
   return focus && (focus == this || focus == focusProxy_);
 }
 
-void KxGraphicsItem::setHandler(std::unique_ptr<KxRttiObject> handler) {
+void KxGraphicsItem::setHandler(std::unique_ptr<KxItemEventHandler> handler) {
   if (handler != handler_) handler_ = std::move(handler);
 }
 

@@ -13,9 +13,10 @@
 #include <string>
 #include <vector>
 
-class KxAbstractScene;
+class KxGraphicsScene;
 class KxItemAttachment;
 class KxItemChangeListener;
+class KxItemEventHandler;
 class KxPainter;
 class KxRegion;
 struct KxStyleOption;
@@ -72,7 +73,7 @@ class KxGraphicsItem : public KxRttiObject {
 
   // Joins parent, or the scene as a top-level item when there is no parent, and enters the
   // process-wide item map.
-  explicit KxGraphicsItem(KxGraphicsItem* parent = nullptr, KxAbstractScene* scene = nullptr);
+  explicit KxGraphicsItem(KxGraphicsItem* parent = nullptr, KxGraphicsScene* scene = nullptr);
   // Children first (last one first), then out of the scene; see the .cpp for the order.
   ~KxGraphicsItem() override;
   KxGraphicsItem(const KxGraphicsItem&) = delete;
@@ -113,7 +114,7 @@ class KxGraphicsItem : public KxRttiObject {
   void setParentItem(KxGraphicsItem* parent);
   // Sorted by (z, insertion order) first when a change left them unsorted.
   const std::vector<KxGraphicsItem*>& childItems();
-  KxAbstractScene* scene() const { return scene_; }
+  KxGraphicsScene* scene() const { return scene_; }
   bool isAncestorOf(const KxGraphicsItem* item) const;
   static KxGraphicsItem* commonAncestor(KxGraphicsItem* a, KxGraphicsItem* b);
   uint32_t serial() const { return serial_; }
@@ -197,9 +198,9 @@ class KxGraphicsItem : public KxRttiObject {
   void setAccessibleDescription(const KxString& text) { accessibleDescription_ = text; }
   void setAccessibleHelp(const KxString& text) { accessibleHelp_ = text; }
 
-  // The event handler, owned (its kind comes with the events).
-  KxRttiObject* handler() const { return handler_.get(); }
-  void setHandler(std::unique_ptr<KxRttiObject> handler);
+  // The event handler, owned; null: events pass the item by.
+  KxItemEventHandler* handler() const { return handler_.get(); }
+  void setHandler(std::unique_ptr<KxItemEventHandler> handler);
 
   // Listeners get (bit, item, new, old) for the bits of their mask.
   void addChangeListener(KxItemChangeListener* listener, int mask);
@@ -214,7 +215,7 @@ class KxGraphicsItem : public KxRttiObject {
   void stopAnimations();
 
   // For the scene only: its side of adding and removing.
-  void setSceneDirect(KxAbstractScene* scene) { scene_ = scene; }
+  void setSceneDirect(KxGraphicsScene* scene) { scene_ = scene; }
   void detachFromParent();
 
  private:
@@ -248,7 +249,7 @@ class KxGraphicsItem : public KxRttiObject {
   int siblingIndex_ = -1;
   double z_ = 0;
   KxString name_;
-  std::unique_ptr<KxRttiObject> handler_;
+  std::unique_ptr<KxItemEventHandler> handler_;
   std::vector<Listener> listeners_;
   std::unique_ptr<KxItemAttachment> anchors_;
   uint8_t focusPolicy_ = 0;
@@ -260,7 +261,7 @@ class KxGraphicsItem : public KxRttiObject {
   KxString accessibleDescription_;
   KxString accessibleHelp_;
   std::vector<KxItemAttachment*> animations_;
-  KxAbstractScene* scene_ = nullptr;
+  KxGraphicsScene* scene_ = nullptr;
   KxGraphicsItem* parent_ = nullptr;
   std::vector<KxGraphicsItem*> children_;
   KxDynamicProperties properties_;

@@ -1,13 +1,13 @@
 #include "ui/core/scene/KxGraphicsScene.h"
 
+#include "ui/core/event/KxSceneEventHandler.h"
 #include "ui/core/geometry/KxRectMath.h"
 #include "ui/core/item/KxGraphicsItem.h"
 #include "ui/core/paint/KxPainter.h"
 #include "ui/core/scene/KxGraphicsSceneLinearIndex.h"
 #include "ui/core/scene/KxSceneDrawer.h"
-#include "ui/core/scene/KxSceneEventRouter.h"
 #include "ui/core/scene/KxSceneListener.h"
-#include "ui/core/scene/KxSceneUpdateTarget.h"
+#include "ui/core/view/KxGraphicsView.h"
 
 #include <algorithm>
 
@@ -237,8 +237,8 @@ void KxGraphicsScene::onUpdateTimer() {
   if (region_.empty()) return;
   std::vector<KxRectF> region;
   region.swap(region_);
-  const std::vector<KxSceneUpdateTarget*> views = views_;
-  for (KxSceneUpdateTarget* view : views) view->updateScene(region);
+  const std::vector<KxGraphicsView*> views = views_;
+  for (KxGraphicsView* view : views) view->updateScene(region);
 }
 
 void KxGraphicsScene::setFocusItem(KxGraphicsItem* item, int reason) {
@@ -360,22 +360,18 @@ void KxGraphicsScene::addListener(KxSceneListener* listener) {
 
 void KxGraphicsScene::removeListener(KxSceneListener* listener) { erase(listeners_, listener); }
 
-void KxGraphicsScene::addView(KxSceneUpdateTarget* view) {
+void KxGraphicsScene::addView(KxGraphicsView* view) {
   if (std::find(views_.begin(), views_.end(), view) == views_.end()) views_.push_back(view);
 }
 
-void KxGraphicsScene::removeView(KxSceneUpdateTarget* view) { erase(views_, view); }
+void KxGraphicsScene::removeView(KxGraphicsView* view) { erase(views_, view); }
 
-void KxGraphicsScene::setHandler(std::unique_ptr<KxRttiObject> handler) {
+void KxGraphicsScene::setHandler(std::unique_ptr<KxSceneEventHandler> handler) {
   if (handler != handler_) handler_ = std::move(handler);
 }
 
 void KxGraphicsScene::sendFocusEvent(KxGraphicsItem* item, bool focusIn, int reason) {
-  if (router_) router_->sendFocusEvent(item, focusIn, reason);
-}
-
-void KxGraphicsScene::sendUngrabEvent(KxGraphicsItem* item) {
-  if (router_) router_->sendUngrabEvent(item);
+  if (handler_) handler_->sendFocusEvent(item, focusIn, reason);
 }
 
 void KxGraphicsScene::drawItems(KxPainter* painter, const KxTransform* viewTransform,

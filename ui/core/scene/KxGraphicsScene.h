@@ -2,7 +2,8 @@
 
 #include "ui/core/geometry/KxGeometry.h"
 #include "ui/core/geometry/KxTransform.h"
-#include "ui/core/item/KxAbstractScene.h"
+#include "ui/core/object/KxRttiObject.h"
+#include "ui/core/object/KxVariant.h"
 #include "ui/core/runtime/KxTimer.h"
 
 #include <cstdint>
@@ -12,15 +13,15 @@
 class KxGraphicsItem;
 class KxGraphicsSceneIndex;
 class KxPainter;
-class KxSceneEventRouter;
+class KxGraphicsView;
+class KxSceneEventHandler;
 class KxSceneListener;
-class KxSceneUpdateTarget;
 
 // The item trees of one window: top-level items, an item index, roles (focus, hover, grabs,
 // pressed and dragged items, the frame window), the mouse-grabber stack, the dirty items and
 // the accumulated update region. At most every 16 ms it hands the region to its views, which
 // repaint by asking the scene to draw the exposed items. UI thread only.
-class KxGraphicsScene : public KxAbstractScene {
+class KxGraphicsScene : public KxRttiObject {
   KX_CLASS(KxGraphicsScene)
 
  public:
@@ -57,17 +58,19 @@ class KxGraphicsScene : public KxAbstractScene {
 
   // Adds the item (taking it from another scene) and its subtree; nothing for null or an item
   // already here.
-  void addItem(KxGraphicsItem* item) override;
+  void addItem(KxGraphicsItem* item);
   // Removes the item and its subtree, clearing every role, grab and cache that names them.
-  void removeItem(KxGraphicsItem* item) override;
+  void removeItem(KxGraphicsItem* item);
   // A rectangle covering the whole scene makes the next cycle repaint just the scene rect.
-  void update(const KxRectF& sceneRect) override;
-  void markItemDirty(KxGraphicsItem* item, const KxRectF& sceneRect) override;
-  // Does nothing in the base scene.
-  void itemChanged(KxGraphicsItem* item, int change, const KxVariant& newValue,
-                   const KxVariant& oldValue) override {}
-  void setTopLevel(KxGraphicsItem* item, bool topLevel) override;
-  KxGraphicsItem* activeFocusItem() const override;
+  void update(const KxRectF& sceneRect);
+  void markItemDirty(KxGraphicsItem* item, const KxRectF& sceneRect);
+  // Called from every item's itemHasChanged; does nothing in the base scene.
+  virtual void itemChanged(KxGraphicsItem* item, int change, const KxVariant& newValue,
+                           const KxVariant& oldValue) {}
+  // A scene item gained (false) or lost (true) its parent: keeps the top-level list in step.
+  void setTopLevel(KxGraphicsItem* item, bool topLevel);
+  // The focus item while focus is active, else null.
+  KxGraphicsItem* activeFocusItem() const;
 
   // An item that cannot take focus (not focusable, hidden or disabled) clears the focus.
   virtual void setFocusItem(KxGraphicsItem* item, int reason);
@@ -113,15 +116,13 @@ class KxGraphicsScene : public KxAbstractScene {
 
   void addListener(KxSceneListener* listener);
   void removeListener(KxSceneListener* listener);
-  void addView(KxSceneUpdateTarget* view);
-  void removeView(KxSceneUpdateTarget* view);
-  const std::vector<KxSceneUpdateTarget*>& views() const { return views_; }
-  // The event handler, owned (its kind comes with the events).
-  void setHandler(std::unique_ptr<KxRttiObject> handler);
-  KxRttiObject* handler() const { return handler_.get(); }
-  // Not owned; null sends nothing.
-  void setEventRouter(KxSceneEventRouter* router) { router_ = router; }
-  KxSceneEventRouter* eventRouter() const { return router_; }
+  // The views showing the scene, not owned: each is handed the update region of every cycle.
+  void addView(KxGraphicsView* view);
+  void removeView(KxGraphicsView* view);
+  const std::vector<KxGraphicsView*>& views() const { return views_; }
+  // The event handler, owned; null: the scene takes no events and sends its items none.
+  void setHandler(std::unique_ptr<KxSceneEventHandler> handler);
+  KxSceneEventHandler* handler() const { return handler_.get(); }
 
   // Draws the visible top-level items meeting the exposed scene rectangle, in stacking order;
   // viewTransform (null: none) maps scene to device coordinates.
@@ -131,9 +132,10 @@ class KxGraphicsScene : public KxAbstractScene {
   bool isUpdatePending() const { return timer_.isActive(); }
 
  protected:
-  // Where focus and grab-loss events go: through the event router when there is one.
+  // Focus events go through the handler when there is one; no event tells an item it lost
+  // an implicit grab. Tests record both here.
   virtual void sendFocusEvent(KxGraphicsItem* item, bool focusIn, int reason);
-  virtual void sendUngrabEvent(KxGraphicsItem* item);
+  virtual void sendUngrabEvent(KxGraphicsItem* item) {}
 
  private:
   struct Grab {
@@ -153,9 +155,8 @@ class KxGraphicsScene : public KxAbstractScene {
   std::unique_ptr<KxGraphicsSceneIndex> index_;
   std::vector<KxGraphicsItem*> topLevel_;
   int topLevelCount_ = 0;
-  std::vector<KxSceneUpdateTarget*> views_;
-  std::unique_ptr<KxRttiObject> handler_;
-  KxSceneEventRouter* router_ = nullptr;
+  std::vector<KxGraphicsView*> views_;
+  std::unique_ptr<KxSceneEventHandler> handler_;
   KxGraphicsItem* roles_[kRoleCount] = {};
   KxGraphicsItem* lastFocusItem_ = nullptr;
   uint32_t flags_ = TopLevelUnsorted;

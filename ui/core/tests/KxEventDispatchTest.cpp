@@ -98,7 +98,7 @@ TEST(KxEventDispatchTest, AnItemWithoutAcceptedButtonsIsNeverAPressTarget) {
 TEST(KxEventDispatchTest, AnEventAcceptedByASceneCallbackNeverReachesAnItem) {
   EventWorld world;
   world.item(L"a", nullptr, {0, 0, 50, 50});
-  auto* handler = static_cast<KxSceneEventHandler*>(world.scene.handler());
+  auto* handler = world.scene.handler();
   int calls = 0;
   handler->listen(KxMouseDownEvent::staticClassInfo(), [&](KxGraphicsScene* owner, KxEvent* e) {
     EXPECT_EQ(owner, &world.scene);
@@ -140,7 +140,7 @@ class SceneEntryRecorder : public KxDefaultSceneEventHandler {
 TEST(KxEventDispatchTest, APressAndReleaseEnterTheSceneHandlerOnceEach) {
   EventWorld world;
   auto* recorder = new SceneEntryRecorder(&world.scene);
-  world.scene.setHandler(std::unique_ptr<KxRttiObject>(recorder));
+  world.scene.setHandler(std::unique_ptr<KxSceneEventHandler>(recorder));
   world.item(L"a", nullptr, {0, 0, 50, 50});
   world.press(10, 10);
   world.release(10, 10);

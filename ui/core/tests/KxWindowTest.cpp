@@ -56,7 +56,7 @@ TEST(KxWindowTest, ChangeInsideOneItemRepaintsOnlyItsRectangle) {
   LiveWindow w;
   ASSERT_TRUE(w.show());
   std::vector<KxRectF> painted;
-  w.view.handler()->listen(KxPaintEvent::staticClassInfo(), [&](KxAbstractView*, KxEvent* e) {
+  w.view.handler()->listen(KxPaintEvent::staticClassInfo(), [&](KxGraphicsView*, KxEvent* e) {
     painted.push_back(static_cast<KxPaintEvent*>(e)->updateRect);
   });
   w.button->setColor({30, 200, 30, 255});
@@ -81,7 +81,7 @@ TEST(KxWindowTest, RepaintInsidePendingRectangleRepaintsAllOfItAndSaysSo) {
   debugLines.clear();
   KxDebugSink previous = setKxDebugSink(recordLine);
   std::vector<KxRectF> painted;
-  w.view.handler()->listen(KxPaintEvent::staticClassInfo(), [&](KxAbstractView*, KxEvent* e) {
+  w.view.handler()->listen(KxPaintEvent::staticClassInfo(), [&](KxGraphicsView*, KxEvent* e) {
     painted.push_back(static_cast<KxPaintEvent*>(e)->updateRect);
   });
   // The scene asks for (10, 10)-(109, 59); the system then exposes only a part of it.
@@ -137,7 +137,7 @@ TEST(KxWindowTest, CaptionPressMovesTheWindowOnlyWhenDragged) {
   ASSERT_TRUE(w.show());
   const POINT o = w.origin();
   int releases = 0;
-  w.view.handler()->listen(KxMouseUpEvent::staticClassInfo(), [&](KxAbstractView*, KxEvent* e) {
+  w.view.handler()->listen(KxMouseUpEvent::staticClassInfo(), [&](KxGraphicsView*, KxEvent* e) {
     if (static_cast<KxMouseUpEvent*>(e)->nonClient) ++releases;
   });
   auto at = [&](int dx, int dy) {
@@ -158,7 +158,7 @@ TEST(KxWindowTest, CaptionPressMovesTheWindowOnlyWhenDragged) {
   // The hand waits for the window at each step, as a person's eye would: input queued at once
   // would be aimed at windows by where they were before the capture.
   int presses = 0;
-  w.view.handler()->listen(KxMouseDownEvent::staticClassInfo(), [&](KxAbstractView*, KxEvent* e) {
+  w.view.handler()->listen(KxMouseDownEvent::staticClassInfo(), [&](KxGraphicsView*, KxEvent* e) {
     if (static_cast<KxMouseDownEvent*>(e)->nonClient) ++presses;
   });
   ASSERT_TRUE(w.pointAt(150, 80));
@@ -288,7 +288,7 @@ TEST(KxWindowTest, SystemRepaintDoesNotDrawTwiceOverHalfTransparentPixels) {
   ASSERT_TRUE(w.show());
   int paints = 0;
   w.view.handler()->listen(KxPaintEvent::staticClassInfo(),
-                           [&](KxAbstractView*, KxEvent*) { ++paints; });
+                           [&](KxGraphicsView*, KxEvent*) { ++paints; });
   for (int round = 0; round < 2; ++round) {
     const RECT exposed = {100, 40, 180, 90};
     InvalidateRect(w.handle(), round ? nullptr : &exposed, FALSE);
@@ -345,7 +345,7 @@ TEST(KxWindowTest, AltF4ReachesTheViewAsSystemCloseCommand) {
   ASSERT_TRUE(w.show());
   std::vector<WPARAM> commands;
   w.view.handler()->listen(KxWinSysCommandEvent::staticClassInfo(),
-                           [&](KxAbstractView*, KxEvent* e) {
+                           [&](KxGraphicsView*, KxEvent* e) {
                              commands.push_back(static_cast<KxWinSysCommandEvent*>(e)->wParam);
                              e->accept();  // the window stays: a wizard would ask first
                            });
@@ -367,7 +367,7 @@ TEST(KxWindowTest, WheelArrivesInClientCoordinates) {
   ASSERT_TRUE(w.show());
   std::vector<KxPoint> wheels;
   std::vector<double> deltas;
-  w.view.handler()->listen(KxMouseWheelEvent::staticClassInfo(), [&](KxAbstractView*, KxEvent* e) {
+  w.view.handler()->listen(KxMouseWheelEvent::staticClassInfo(), [&](KxGraphicsView*, KxEvent* e) {
     wheels.push_back(static_cast<KxMouseWheelEvent*>(e)->windowPos);
     deltas.push_back(static_cast<KxMouseWheelEvent*>(e)->delta);
   });
@@ -433,7 +433,7 @@ TEST(KxPostedDataTest, ReceiverTakesTheDataOnce) {
   ASSERT_TRUE(w.show());
   int alive = 0;
   int received = 0;
-  w.view.handler()->listen(KxWindowEvent::staticClassInfo(), [&](KxAbstractView*, KxEvent* e) {
+  w.view.handler()->listen(KxWindowEvent::staticClassInfo(), [&](KxGraphicsView*, KxEvent* e) {
     if (kxTakePostedData(static_cast<KxWindowEvent*>(e)->lParam)) ++received;
     e->accept();
   });

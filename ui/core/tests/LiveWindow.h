@@ -64,11 +64,11 @@ struct LiveWindow {
     button->setGeometry(20, 20, 60, 30);
     button->setColor(kButton);
     button->setAcceptedMouseButtons(KxMouseEvent::LeftButton);
-    button->setHandler(std::unique_ptr<KxRttiObject>(presses));
+    button->setHandler(std::unique_ptr<KxItemEventHandler>(presses));
     scene.addItem(background);
     scene.setRole(KxGraphicsScene::FrameWindowRole, background);
     view.handler()->listen(KxNcHitTestEvent::staticClassInfo(),
-                           [this](KxAbstractView*, KxEvent* e) { hitTest(e); });
+                           [this](KxGraphicsView*, KxEvent* e) { hitTest(e); });
   }
 
   void hitTest(KxEvent* e) {

@@ -4,7 +4,7 @@
 
 #include "ui/core/scene/KxGraphicsScene.h"
 #include "ui/core/scene/KxSceneListener.h"
-#include "ui/core/scene/KxSceneUpdateTarget.h"
+#include "ui/core/view/KxGraphicsView.h"
 
 #include <string>
 #include <vector>
@@ -25,7 +25,7 @@ class RecordingScene : public KxGraphicsScene {
 };
 
 // A view that keeps every batch of scene rectangles it is handed.
-class RecordingView : public KxSceneUpdateTarget {
+class RecordingView : public KxGraphicsView {
  public:
   void updateScene(const std::vector<KxRectF>& rects) override { batches.push_back(rects); }
   std::vector<std::vector<KxRectF>> batches;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/core/event/KxAbstractView.h"
 #include "ui/core/geometry/KxGeometry.h"
 #include "ui/core/geometry/KxTransform.h"
+#include "ui/core/object/KxRttiObject.h"
 #include "ui/core/object/KxWeakRef.h"
 #include "ui/core/paint/KxColor.h"
 
@@ -19,9 +19,12 @@
 // p * scale + scene rect origin. So a mouse position goes window -> view (mapWindowToView) ->
 // scene (mapToScene), and painting maps scene -> window (sceneToWindow) by exactly the inverse
 // of that road.
+class KxGraphicsScene;
+class KxPainter;
+class KxViewEventHandler;
 class KxWindow;
 
-class KxGraphicsView : public KxAbstractView {
+class KxGraphicsView : public KxRttiObject {
   KX_CLASS(KxGraphicsView)
 
  public:
@@ -47,10 +50,11 @@ class KxGraphicsView : public KxAbstractView {
   KxGraphicsView(const KxGraphicsView&) = delete;
   KxGraphicsView& operator=(const KxGraphicsView&) = delete;
 
-  KxGraphicsScene* scene() const override;
+  KxGraphicsScene* scene() const;
   // Leaves the old scene's view list and joins the new one's.
   void setScene(KxGraphicsScene* scene);
-  KxViewEventHandler* handler() const override { return handler_.get(); }
+  // Owned by the view; null: none.
+  KxViewEventHandler* handler() const { return handler_.get(); }
   // The window showing the view; null until shown or set.
   KxWindow* window() const { return window_.get(); }
   // Takes window over; the one before is closed (null closes the window).
@@ -81,24 +85,25 @@ class KxGraphicsView : public KxAbstractView {
   const KxTransform& viewToScene() const { return viewToScene_; }
   const KxTransform& sceneToWindow() const { return sceneToWindow_; }
 
-  KxPointF mapToScene(const KxPointF& point) const override;
+  KxPointF mapToScene(const KxPointF& point) const;
   KxPoint mapToScene(const KxPoint& point) const;
   KxPointF mapFromScene(const KxPointF& point) const;
   KxPoint mapFromScene(const KxPoint& point) const;
   KxPointF mapWindowToView(const KxPointF& point) const;
   KxPoint mapWindowToView(const KxPoint& point) const;
 
-  // Turns scene rectangles into window rectangles to repaint, by the update mode.
-  void updateScene(const std::vector<KxRectF>& sceneRects) override;
+  // Turns scene rectangles into window rectangles to repaint, by the update mode. The scene
+  // calls it at the end of each update cycle; tests record the batches.
+  virtual void updateScene(const std::vector<KxRectF>& sceneRects);
   // The pending window rectangle; (0, 0, -1, -1) when none.
   KxRect updateRect() const { return updateRect_; }
   const std::vector<KxRect>& updateRegion() const { return updateRegion_; }
   // Paints the exposed window rectangle; an empty one means the whole viewport. Within the
   // pending update rectangle the whole of that rectangle is painted, since its canvas area
   // was cleared when it was invalidated.
-  void drawViewPort(KxPainter* painter, const KxRectF& exposed) override;
+  void drawViewPort(KxPainter* painter, const KxRectF& exposed);
   // The viewport (and the scene rect, at the same scale) follow the new client size.
-  void resizeView(double clientWidth, double clientHeight) override;
+  void resizeView(double clientWidth, double clientHeight);
 
  protected:
   // Repaints a window rectangle; (0, 0, -1, -1) means the whole window. Without a native

@@ -5,7 +5,6 @@
 #include "ui/widgets/frame/KxGraphicsFrameItem.h"
 
 #include "ui/core/event/KxEventDispatch.h"
-#include "ui/core/item/KxAbstractScene.h"
 #include "ui/core/resource/KxPixmap.h"
 #include "ui/core/scene/KxGraphicsScene.h"
 
@@ -42,7 +41,7 @@ void KxCheckBox::setChecked(bool checked) {
   if (value == checked_) return;
   checked_ = value;
   refreshIcon();
-  auto* scene = kxCast<KxGraphicsScene>(this->scene());
+  auto* scene = this->scene();
   if (!scene) return;
   KxCheckBoxEvent event;
   event.checked = event.state = static_cast<uint8_t>(value);

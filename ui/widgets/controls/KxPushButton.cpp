@@ -34,8 +34,8 @@ KxPushButton::KxPushButton(KxGraphicsItem* parent) : KxWidgetItem(parent), conte
   content_->setName(L"content");
   KxAnchors::anchors(content_)->setFill(this);
   anchorContent();
-  listenForPressedShift(static_cast<KxItemEventHandler*>(handler()));
-  listenForKeys(static_cast<KxItemEventHandler*>(handler()));
+  listenForPressedShift(handler());
+  listenForKeys(handler());
 }
 
 void KxPushButton::listenForPressedShift(KxItemEventHandler* handler) {

@@ -62,7 +62,7 @@ void KxScrollArea::setContent(KxGraphicsItem* item) {
 }
 
 void KxScrollArea::listenForWheel(KxGraphicsItem* content) {
-  auto* handler = kxCast<KxItemEventHandler>(content->handler());
+  auto* handler = content->handler();
   if (!handler) return;
   handler->listen(KxMouseWheelEvent::staticClassInfo(), [](KxGraphicsItem* item, KxEvent* e) {
     auto* area = kxCast<KxScrollArea>(item->parentItem());

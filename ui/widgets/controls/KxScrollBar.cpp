@@ -44,8 +44,8 @@ KxScrollBar::KxScrollBar(KxGraphicsItem* parent)
   thumb_->setStateImageAndSize(KxPixmap(KxUrl(kThumbSkin[0])));
   // Accepted here, the drag never reaches the widget's own reaction, which would move the thumb
   // freely.
-  static_cast<KxItemEventHandler*>(thumb_->handler())
-      ->listen(KxDragMoveEvent::staticClassInfo(), [](KxGraphicsItem* thumb, KxEvent* e) {
+  thumb_->handler()->listen(
+      KxDragMoveEvent::staticClassInfo(), [](KxGraphicsItem* thumb, KxEvent* e) {
         auto* bar = kxCast<KxScrollBar>(thumb->parentItem());
         auto* move = static_cast<KxDragMoveEvent*>(e);
         if (bar)

@@ -52,8 +52,7 @@ const KxPropertyAccessor* ownProperty(const std::string& name) {
 }
 
 void listenForClicks(KxGraphicsItem* item, KxItemEventHandler::Callback callback) {
-  static_cast<KxItemEventHandler*>(item->handler())
-      ->listen(KxMouseClickedEvent::staticClassInfo(), std::move(callback));
+  item->handler()->listen(KxMouseClickedEvent::staticClassInfo(), std::move(callback));
 }
 
 }  // namespace
@@ -180,8 +179,7 @@ void KxMessageBox::buildContent(KxGraphicsItem* area) {
 void KxMessageBox::show() {
   if (answered_) return;
   setVisible(true);
-  if (auto* scene = kxCast<KxGraphicsScene>(this->scene()))
-    scene->setRole(KxGraphicsScene::PressedRole, nullptr);
+  if (auto* scene = this->scene()) scene->setRole(KxGraphicsScene::PressedRole, nullptr);
 }
 
 void KxMessageBox::setTitle(const KxString& text) { titleText_->setText(text); }
@@ -262,7 +260,7 @@ void KxMessageBox::answer(KxPushButton* button) {
   // NOTE: a subscriber may close the window and take the box with it; it is deleted later
   // only while it still exists.
   KxWeakRef alive(box);
-  if (auto* scene = kxCast<KxGraphicsScene>(box->scene())) {
+  if (auto* scene = box->scene()) {
     KxMessageBoxEvent event;
     event.button = button;
     KxEventDispatch::sendToItemVia(scene, box, &event);

@@ -27,7 +27,7 @@ struct ListenedDocument {
       heard.push_back(std::string(edit->kind() == KxTextEditEvent::Inserted ? "+" : "-") +
                       char(edit->unit()));
     });
-    edit->setHandler(std::unique_ptr<KxRttiObject>(handler));
+    edit->setHandler(std::unique_ptr<KxItemEventHandler>(handler));
     document.addValidator(new KxEditEventListener(edit));
   }
 };

@@ -31,9 +31,8 @@ class KxTabStopTest : public GdiplusTest {
     b->setName(name);
     b->setPos(x, 10);
     b->setTabStop(true);
-    static_cast<KxItemEventHandler*>(b->handler())
-        ->listen(KxMouseClickedEvent::staticClassInfo(),
-                 [this, name](KxGraphicsItem*, KxEvent*) { clicks_.push_back(name); });
+    b->handler()->listen(KxMouseClickedEvent::staticClassInfo(),
+                         [this, name](KxGraphicsItem*, KxEvent*) { clicks_.push_back(name); });
     return b;
   }
   template <typename T>

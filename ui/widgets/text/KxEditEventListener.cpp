@@ -27,7 +27,7 @@ bool KxEditEventListener::validateRemove(wchar_t unit, int) {
 
 void KxEditEventListener::send(int kind, wchar_t unit) {
   if (!edit_) return;
-  auto* scene = kxCast<KxGraphicsScene>(edit_->scene());
+  auto* scene = edit_->scene();
   if (!scene) return;
   KxTextEditEvent event(kind, unit);
   KxEventDispatch::sendToItemVia(scene, edit_, &event);

@@ -37,10 +37,9 @@ KxFrameWindow::KxFrameWindow(KxGraphicsItem* parent) : KxWidgetItem(parent) {
   icon_ = kDefaultIcon;
   background()->setFillColor(kFrameFill);
   // A drag on the window's background moves the native window, not the widget.
-  static_cast<KxItemEventHandler*>(handler())->listen(
-      KxDragMoveEvent::staticClassInfo(), [](KxGraphicsItem* item, KxEvent* event) {
-        if (static_cast<KxFrameWindow*>(item)->nativeWindow()) event->accept();
-      });
+  handler()->listen(KxDragMoveEvent::staticClassInfo(), [](KxGraphicsItem* item, KxEvent* event) {
+    if (static_cast<KxFrameWindow*>(item)->nativeWindow()) event->accept();
+  });
   scene_->addItem(fullContent_);
   scene_->setRole(KxGraphicsScene::FrameWindowRole, this);
   setFlag(ItemIsDraggable);

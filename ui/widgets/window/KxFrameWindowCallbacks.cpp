@@ -48,7 +48,7 @@ constexpr LONG kToolWindowStyle = static_cast<LONG>(0x80000003);
 void KxFrameWindowCallbacks::install(KxFrameWindow* window) {
   auto* handler = static_cast<KxViewEventHandler*>(window->view()->handler());
   auto bind = [window](void (*callback)(KxFrameWindow*, KxEvent*)) {
-    return [window, callback](KxAbstractView*, KxEvent* event) { callback(window, event); };
+    return [window, callback](KxGraphicsView*, KxEvent* event) { callback(window, event); };
   };
   handler->listen(KxResizeEvent::staticClassInfo(), bind(&resize));
   handler->listen(KxMoveEvent::staticClassInfo(), bind(&move));
@@ -56,9 +56,9 @@ void KxFrameWindowCallbacks::install(KxFrameWindow* window) {
   handler->listen(KxWinOnShowEvent::staticClassInfo(), bind(&show));
   handler->listen(KxCloseEvent::staticClassInfo(), bind(&closeRequest));
   // Window messages go on to the frame window, where applications listen for them.
-  handler->listen(KxWindowEvent::staticClassInfo(), [](KxAbstractView*, KxEvent*) {});
+  handler->listen(KxWindowEvent::staticClassInfo(), [](KxGraphicsView*, KxEvent*) {});
   handler->listen(KxMouseNcToClientEvent::staticClassInfo(),
-                  [](KxAbstractView*, KxEvent*) { KxCursor::resetCurrent(); });
+                  [](KxGraphicsView*, KxEvent*) { KxCursor::resetCurrent(); });
   handler->listen(KxKeyDownEvent::staticClassInfo(), bind(&keyDown));
   handler->listen(KxKeyUpEvent::staticClassInfo(), bind(&keyUp));
   handler->listen(KxMouseWheelEvent::staticClassInfo(), bind(&wheel));

@@ -104,9 +104,8 @@ KxPushButton* KxTitleBar::addButton(const wchar_t* name, const char* const image
   button->setStateImageAndSize(KxPixmap(KxUrl(images[0])));
   button->setStateImage(1, KxPixmap(KxUrl(images[1])));
   button->setStateImage(2, KxPixmap(KxUrl(images[2])));
-  static_cast<KxItemEventHandler*>(button->handler())
-      ->listen(KxMouseClickedEvent::staticClassInfo(),
-               [](KxGraphicsItem* item, KxEvent*) { buttonClicked(item); });
+  button->handler()->listen(KxMouseClickedEvent::staticClassInfo(),
+                            [](KxGraphicsItem* item, KxEvent*) { buttonClicked(item); });
   return button;
 }
 
