@@ -36,6 +36,9 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
 
 
 def save(folder, name, img):
+    if img.s != 1:
+        stem, ext = os.path.splitext(name)
+        name = '%s@%dx%s' % (stem, img.s, ext)
     path = os.path.join(ROOT, folder, name)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, 'wb') as out:
@@ -137,12 +140,11 @@ def drop_shadow(w, h, inset, radius, strength=0.22):
     which starts inset pixels in, and fading outwards from its edge."""
     img = Image(w, h)
     box = round_rect(inset, inset, w - inset, h - inset, radius)
-    for y in range(h):
-        for x in range(w):
-            d = box(x + 0.5, y + 0.5)
-            if d >= 0:
-                t = clamp(d / inset)
-                img.blend(x, y, (0, 0, 0, 1), strength * (1 - t) ** 2)
+    for x, y, cx, cy in img.pixels():
+        d = box(cx, cy)
+        if d >= 0:
+            t = clamp(d / inset)
+            img.blend(x, y, (0, 0, 0, 1), strength * (1 - t) ** 2)
     return img
 
 
@@ -222,11 +224,10 @@ def make_framework():
 
 def clip_to_circle(img, cx, cy, r):
     sdf = circle(cx, cy, r)
-    for y in range(img.h):
-        for x in range(img.w):
-            cov = clamp(0.5 - sdf(x + 0.5, y + 0.5))
-            if cov < 1:
-                img.erase(x, y, 1 - cov)
+    for x, y, px, py in img.pixels():
+        cov = clamp(0.5 - sdf(px, py) * img.s)
+        if cov < 1:
+            img.erase(x, y, 1 - cov)
     return img
 
 
@@ -328,8 +329,11 @@ def make_setup():
     licence = framed(478, 211, rgb('#FAFBFC'), LINE_SOFT, 4)
     save(d, 'licence_bk.png', licence)
 
-    for index, suffix in enumerate(('', '_2', '_3')):
-        save(d, 'switch_in_decompress%s_zh-CN.png' % suffix, installing_picture(index))
+    # The installing page's three pictures stay 1x: they would cost 41 KB at 2x, more than the
+    # installer's size allows, and show only while the installation runs.
+    if Image.scale == 1:
+        for index, suffix in enumerate(('', '_2', '_3')):
+            save(d, 'switch_in_decompress%s_zh-CN.png' % suffix, installing_picture(index))
 
 
 def installing_picture(index):
@@ -497,9 +501,12 @@ def bin_picture(w, h, alpha, lid_open, motion=False):
 
 
 def main():
-    make_framework()
-    make_setup()
-    make_uninstall()
+    # Every image at 1x, and again at 2x as NAME@2x.png for screens of 200 % and more.
+    for scale in (1, 2):
+        Image.scale = scale
+        make_framework()
+        make_setup()
+        make_uninstall()
 
 
 if __name__ == '__main__':

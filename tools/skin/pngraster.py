@@ -22,10 +22,22 @@ def rgb(hexcode, a=1.0):
 
 
 class Image:
+    # Pixels per unit of the drawing: every image is drawn in the units of a 96-DPI screen, and
+    # with a scale of 2 the same drawing comes out at twice the pixels, for a 200 % screen.
+    scale = 1
+
     def __init__(self, w, h):
-        self.w, self.h = w, h
+        self.s = Image.scale
+        self.w, self.h = w * self.s, h * self.s
         # Premultiplied float pixels.
-        self.px = [[0.0, 0.0, 0.0, 0.0] for _ in range(w * h)]
+        self.px = [[0.0, 0.0, 0.0, 0.0] for _ in range(self.w * self.h)]
+
+    def pixels(self):
+        """Every pixel (x, y) with its centre (cx, cy) in the drawing's units."""
+        s = self.s
+        for y in range(self.h):
+            for x in range(self.w):
+                yield x, y, (x + 0.5) / s, (y + 0.5) / s
 
     def blend(self, x, y, color, cov):
         if cov <= 0:
@@ -47,39 +59,111 @@ class Image:
 
     def shape(self, sdf, paint, box=None, grow=1.5):
         """Fills the shape; paint is a colour or a function (x, y) -> colour."""
-        x0, y0, x1, y1 = box if box else (0, 0, self.w, self.h)
-        x0 = max(0, int(math.floor(x0 - grow)))
-        y0 = max(0, int(math.floor(y0 - grow)))
-        x1 = min(self.w, int(math.ceil(x1 + grow)))
-        y1 = min(self.h, int(math.ceil(y1 + grow)))
+        s = self.s
+        x0, y0, x1, y1 = box if box else (0, 0, self.w / s, self.h / s)
+        x0 = max(0, int(math.floor((x0 - grow) * s)))
+        y0 = max(0, int(math.floor((y0 - grow) * s)))
+        x1 = min(self.w, int(math.ceil((x1 + grow) * s)))
+        y1 = min(self.h, int(math.ceil((y1 + grow) * s)))
         solid = not callable(paint)
         for y in range(y0, y1):
-            cy = y + 0.5
+            cy = (y + 0.5) / s
             for x in range(x0, x1):
-                cx = x + 0.5
-                cov = clamp(0.5 - sdf(cx, cy))
+                cx = (x + 0.5) / s
+                # Distances are in the drawing's units; edges stay one pixel soft.
+                cov = clamp(0.5 - sdf(cx, cy) * s)
                 if cov > 0:
                     self.blend(x, y, paint if solid else paint(cx, cy), cov)
 
-    def png(self):
-        rows = bytearray()
+    def rgba(self):
+        """The straight (not premultiplied) 8-bit pixels, row by row."""
+        out = []
         for y in range(self.h):
-            rows.append(0)
+            row = []
             for x in range(self.w):
                 r, g, b, a = self.px[y * self.w + x]
                 if a <= 1e-6:
-                    rows += b'\0\0\0\0'
+                    row.append((0, 0, 0, 0))
                     continue
-                rows += bytes((int(clamp(r / a, 0, 255) + 0.5), int(clamp(g / a, 0, 255) + 0.5),
-                               int(clamp(b / a, 0, 255) + 0.5), int(clamp(a) * 255 + 0.5)))
+                row.append((int(clamp(r / a, 0, 255) + 0.5), int(clamp(g / a, 0, 255) + 0.5),
+                            int(clamp(b / a, 0, 255) + 0.5), int(clamp(a) * 255 + 0.5)))
+            out.append(row)
+        return out
 
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack('>I', len(data)) + body + struct.pack('>I', zlib.crc32(body))
-
+    def png(self):
+        pixels = self.rgba()
+        if self.s != 1:
+            return compact_png(self.w, self.h, pixels)
+        rows = bytearray()
+        for row in pixels:
+            rows.append(0)
+            for p in row:
+                rows += bytes(p)
         header = struct.pack('>IIBBBBB', self.w, self.h, 8, 6, 0, 0, 0)
         return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) +
                 chunk(b'IDAT', zlib.compress(bytes(rows), 9)) + chunk(b'IEND', b''))
+
+
+def chunk(kind, data):
+    body = kind + data
+    return struct.pack('>I', len(data)) + body + struct.pack('>I', zlib.crc32(body))
+
+
+def paeth(a, b, c):
+    p = a + b - c
+    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+    return a if pa <= pb and pa <= pc else b if pb <= pc else c
+
+
+def filtered(raw, stride, bpp):
+    """Each row with the PNG filter that leaves the smallest sum of magnitudes."""
+    out = bytearray()
+    prev = bytearray(stride)
+    for start in range(0, len(raw), stride):
+        row = raw[start:start + stride]
+        best = None
+        for kind in range(5):
+            f = bytearray(stride)
+            for i in range(stride):
+                a = row[i - bpp] if i >= bpp else 0
+                b = prev[i]
+                c = prev[i - bpp] if i >= bpp else 0
+                pred = (0, a, b, (a + b) // 2, paeth(a, b, c))[kind]
+                f[i] = (row[i] - pred) & 0xFF
+            cost = sum(v if v < 128 else 256 - v for v in f)
+            if best is None or cost < best[0]:
+                best = (cost, kind, f)
+        out.append(best[1])
+        out += best[2]
+        prev = row
+    return bytes(out)
+
+
+def unfiltered(raw, stride):
+    return b''.join(b'\0' + raw[i:i + stride] for i in range(0, len(raw), stride))
+
+
+def compact_png(w, h, pixels):
+    """The same pixels in as few bytes as the tries below give: RGBA rows unfiltered or filtered
+    adaptively, and a palette with transparency when the image has at most 256 colours. Every
+    try decodes to exactly the same pixels."""
+    def png(header, extra, data):
+        return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) + extra +
+                chunk(b'IDAT', zlib.compress(data, 9)) + chunk(b'IEND', b''))
+    rgba = bytes(v for row in pixels for p in row for v in p)
+    header = struct.pack('>IIBBBBB', w, h, 8, 6, 0, 0, 0)
+    tries = [png(header, b'', unfiltered(rgba, w * 4)), png(header, b'', filtered(rgba, w * 4, 4))]
+    colours = sorted({p for row in pixels for p in row}, key=lambda p: -p[3])
+    if len(colours) <= 256:
+        index = {p: i for i, p in enumerate(colours)}
+        raw = bytes(index[p] for row in pixels for p in row)
+        header = struct.pack('>IIBBBBB', w, h, 8, 3, 0, 0, 0)
+        alphas = bytes(p[3] for p in colours)
+        extra = chunk(b'PLTE', b''.join(bytes(p[:3]) for p in colours))
+        if any(a != 255 for a in alphas):
+            extra += chunk(b'tRNS', alphas.rstrip(b'\xff'))
+        tries += [png(header, extra, unfiltered(raw, w)), png(header, extra, filtered(raw, w, 1))]
+    return min(tries, key=len)
 
 
 # Signed distance functions (negative inside).

@@ -35,7 +35,10 @@ CombineMode combineMode(int operation) {
 // A scaled canvas starts with its scale as the world transform, so that logical coordinates
 // land on device pixels.
 KxPainter::KxPainter(KxCanvas* canvas) : canvas_(canvas) {
-  if (canvas_ && canvas_->scale() != 1) setTransform(KxTransform());
+  if (!canvas_ || canvas_->scale() == 1) return;
+  setTransform(KxTransform());
+  // Images are magnified or reduced to the device's pixels: smoothly.
+  if (ready()) GdipSetInterpolationMode(canvas_->graphics(), InterpolationModeHighQualityBicubic);
 }
 
 KxPainter::~KxPainter() {
@@ -164,8 +167,12 @@ void KxPainter::drawPixmap(double x, double y, double width, double height,
              KxRectF{0, 0, double(pixmap.width()), double(pixmap.height())});
 }
 
-void KxPainter::drawPixmap(const KxRectF& t, const KxPixmap& pixmap, const KxRectF& s) {
+void KxPainter::drawPixmap(const KxRectF& t, const KxPixmap& pixmap, const KxRectF& logical) {
   if (!ready() || pixmap.isNull()) return;
+  const double density = pixmap.density();
+  const KxRectF s = density == 1 ? logical
+                                 : KxRectF{logical.x * density, logical.y * density,
+                                           logical.width * density, logical.height * density};
   if (copyPixels(t, pixmap, s)) return;
   // Scaling maps each target pixel back into the source and leaves it transparent when it falls
   // before the source rectangle; the first row and column of a magnified part map exactly onto
@@ -190,8 +197,10 @@ void KxPainter::drawNinePatch(const KxRect& target, const KxPixmap& pixmap,
   if (!ready() || pixmap.isNull()) return;
   const int w = pixmap.width(), h = pixmap.height();
   // Every piece is a part copied at its own size, so all of them go straight into the buffer
-  // when one may.
-  const uint32_t* image = mayBlendIntoBuffer() ? pixmap.image()->premultipliedPixels() : nullptr;
+  // when one may (an image of one pixel a unit, on a canvas of one pixel a unit).
+  const uint32_t* image = mayBlendIntoBuffer() && pixmap.density() == 1
+                              ? pixmap.image()->premultipliedPixels()
+                              : nullptr;
   const KxDeviceState& device = canvas_->deviceState();
   for (const KxPatchPiece& p : kxNinePatchPieces(target, w, h, margins)) {
     if (image && p.sourceX >= 0 && p.sourceY >= 0 && p.width > 0 && p.height > 0 &&
@@ -214,6 +223,7 @@ void KxPainter::drawText(const KxRectF& r, const KxString& text, const KxTextSty
   KxColor color = style.color;
   if (color.alpha == 255) color.alpha = 254;
   if (drawKeptText(r, text, style, color.toArgb())) return;
+  if (canvas_->scale() != 1 && drawTextOnDevice(r, text, style, color.toArgb())) return;
   KxTextMeasurer& measurer = KxTextMeasurer::instance();
   GpFont* font = measurer.font(style);
   GpStringFormat* format = measurer.stringFormat();
@@ -224,6 +234,36 @@ void KxPainter::drawText(const KxRectF& r, const KxString& text, const KxTextSty
     status_ = GdipDrawString(canvas_->graphics(), text.constData(), text.length(), font, &layout,
                              format, brush.get());
   }
+}
+
+// On a scaled canvas the text is laid out and drawn in device pixels, with the font at its size
+// there (the em size times the scale), as it was measured: its glyphs are the font's own at
+// that size, not the logical glyphs magnified, and they fit the box the measurement gave.
+bool KxPainter::drawTextOnDevice(const KxRectF& r, const KxString& text, const KxTextStyle& style,
+                                 uint32_t argb) {
+  GpGraphics* g = canvas_->graphics();
+  KxGdip<GpMatrix> world;
+  if (GdipCreateMatrix(world.out()) != Ok || GdipGetWorldTransform(g, world.get()) != Ok)
+    return false;
+  REAL m[6] = {};
+  if (GdipGetMatrixElements(world.get(), m) != Ok || m[1] != 0 || m[2] != 0 || m[0] <= 0 ||
+      m[0] != m[3])
+    return false;  // rotated or unevenly scaled: GDI+ draws it through the transform
+  KxTextStyle device = style;
+  device.size = style.size * m[0];
+  KxTextMeasurer& measurer = KxTextMeasurer::instance();
+  GpFont* font = measurer.font(device);
+  GpStringFormat* format = measurer.unclippedFormat();
+  KxGdip<GpSolidFill> brush;
+  if (!font || !format || GdipCreateSolidFill(argb, brush.out()) != Ok) return false;
+  // NOTE: a box exactly as wide as GDI+ measured its text can still wrap the last glyph away
+  // by rounding inside GDI+; a hundredth of a pixel more keeps the measured line whole.
+  RectF layout(f(r.x * m[0] + m[4]), f(r.y * m[3] + m[5]), f(r.width * m[0] + 0.01),
+               f(r.height * m[3]));
+  GdipResetWorldTransform(g);
+  status_ = GdipDrawString(g, text.constData(), text.length(), font, &layout, format, brush.get());
+  GdipSetWorldTransform(g, world.get());
+  return true;
 }
 
 KxRectF KxPainter::measureText(const KxString& text, const KxTextStyle& style,

@@ -48,7 +48,7 @@ class KxPainter {
 
   // The whole image scaled into the rectangle.
   void drawPixmap(double x, double y, double width, double height, const KxPixmap& pixmap);
-  // The source part of the image into the target, both in pixels.
+  // The source part of the image (in the pixmap's logical units) into the target.
   void drawPixmap(const KxRectF& target, const KxPixmap& pixmap, const KxRectF& source);
   // The eight border pieces of a nine-patch into target (inclusive corners), edges tiled; the
   // centre is left to the caller.
@@ -85,6 +85,8 @@ class KxPainter {
   void blendIntoBuffer(const uint32_t* pixels, int stride, int x, int y, int width, int height);
   bool drawKeptText(const KxRectF& rect, const KxString& text, const KxTextStyle& style,
                     uint32_t argb);
+  bool drawTextOnDevice(const KxRectF& rect, const KxString& text, const KxTextStyle& style,
+                        uint32_t argb);
 
   KxCanvas* canvas_;
   int status_ = 0;

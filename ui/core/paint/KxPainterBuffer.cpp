@@ -48,7 +48,7 @@ bool KxPainter::copyPixels(const KxRectF& t, const KxPixmap& pixmap, const KxRec
   if (!kxIsWholePixel(t.x) || !kxIsWholePixel(t.y) || !kxIsWholePixel(t.width) || !kxIsWholePixel(t.height) ||
       !kxIsWholePixel(s.x) || !kxIsWholePixel(s.y) || !kxIsWholePixel(s.width) || !kxIsWholePixel(s.height))
     return false;
-  const int imageWidth = pixmap.width(), imageHeight = pixmap.height();
+  const int imageWidth = pixmap.pixelWidth(), imageHeight = pixmap.pixelHeight();
   const int sx = int(s.x), sy = int(s.y), sw = int(s.width), sh = int(s.height);
   const int tw = int(t.width), th = int(t.height);
   if (sx < 0 || sy < 0 || sw <= 0 || sh <= 0 || sx + sw > imageWidth || sy + sh > imageHeight ||

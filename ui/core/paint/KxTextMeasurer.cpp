@@ -3,6 +3,7 @@
 #include "ui/core/object/KxSingleton.h"
 #include "ui/core/paint/KxFontFactory.h"
 #include "ui/core/platform/KxGdiHolders.h"
+#include "ui/core/platform/KxDpi.h"
 #include "ui/core/platform/KxGdiplus.h"
 #include "ui/core/platform/KxRenderQuality.h"
 
@@ -32,6 +33,7 @@ void KxTextMeasurer::clear() {
   used_ = 0;
   for (Measurement& measurement : measurements_) measurement = Measurement();
   format_.reset();
+  unclipped_.reset();
   graphics_.reset();  // before the DC it draws on
   dc_.reset();
 }
@@ -48,7 +50,11 @@ bool KxTextMeasurer::ready() {
   }
   KxRenderQuality::instance().apply(graphics_.get());
   format_ = kxCreateStringFormat();
-  if (!format_) {
+  unclipped_ = kxCreateStringFormat();
+  INT flags = 0;
+  if (unclipped_ && GdipGetStringFormatFlags(unclipped_.get(), &flags) == Ok)
+    GdipSetStringFormatFlags(unclipped_.get(), flags | StringFormatFlagsNoClip);
+  if (!format_ || !unclipped_) {
     clear();
     return false;
   }
@@ -90,12 +96,30 @@ const KxTextMeasurer::Measurement* KxTextMeasurer::remembered(const wchar_t* tex
   return nullptr;
 }
 
+double KxTextMeasurer::scale() {
+  if (scale_ <= 0) scale_ = kxSystemDpi() / 96.0;
+  return scale_;
+}
+
 double KxTextMeasurer::padding(const KxTextStyle& style) {
   return 2 * measure(L"0", 1, style).width - measure(L"00", 2, style).width;
 }
 
-KxRectF KxTextMeasurer::measure(const wchar_t* text, int count, const KxTextStyle& style,
-                                double maxWidth) {
+// NOTE: text is drawn with the font at its size on the device (the em size times the screen's
+// scale), whose glyphs are not exactly the logical ones magnified; measuring at that size and
+// taking it back to logical units gives layouts a box the drawn text fits.
+KxRectF KxTextMeasurer::measure(const wchar_t* text, int count, const KxTextStyle& logical,
+                                double logicalMaxWidth) {
+  const double scale = this->scale();
+  if (scale == 1) return measureOnDevice(text, count, logical, logicalMaxWidth);
+  KxTextStyle style = logical;
+  style.size = logical.size * scale;
+  const KxRectF r = measureOnDevice(text, count, style, logicalMaxWidth * scale);
+  return {r.x / scale, r.y / scale, r.width / scale, r.height / scale};
+}
+
+KxRectF KxTextMeasurer::measureOnDevice(const wchar_t* text, int count, const KxTextStyle& style,
+                                        double maxWidth) {
   KxRectF result;
   if (!text || count <= 0) return result;
   if (const Measurement* known = remembered(text, count, style, maxWidth)) return known->bounds;

@@ -27,9 +27,16 @@ class KxTextMeasurer {
   // The bounding rectangle GDI+ reports for count units of text laid out at (0, 0) in the
   // style's font (with the sans-serif fallback of drawing) and the drawing string format.
   // maxWidth > 0 bounds the layout width, so the text wraps at that width; otherwise the
-  // layout is unbounded. An empty text or a failure gives the empty rectangle.
+  // layout is unbounded. An empty text or a failure gives the empty rectangle. In logical
+  // units: the text is measured at its size on the screen (the style's size times the system
+  // DPI / 96), and kept measurements are those of that size.
   KxRectF measure(const wchar_t* text, int count, const KxTextStyle& style,
                   double maxWidth = 0);
+
+  // The scale text is measured at: the system DPI / 96 unless set (a test sets the scale of
+  // the screen it lays out for).
+  double scale();
+  void setScale(double scale) { scale_ = scale; }
 
   // What a measurement adds to the advances of its units: the string format's padding on both
   // sides. Measured widths of parts of a line, less it, add up to the line's.
@@ -40,6 +47,9 @@ class KxTextMeasurer {
   // call of font or release.
   Gdiplus::GpFont* font(const KxTextStyle& style) { return ready() ? fontFor(style) : nullptr; }
   Gdiplus::GpStringFormat* stringFormat() { return ready() ? format_.get() : nullptr; }
+  // The same format without clipping to the layout rectangle: glyphs at a scaled size may reach
+  // a pixel past a box that held them at 96 DPI, and are not cut there.
+  Gdiplus::GpStringFormat* unclippedFormat() { return ready() ? unclipped_.get() : nullptr; }
 
   // How many fonts are cached now, and how many were created since start (for tests).
   int cachedFonts() const { return used_; }
@@ -67,6 +77,9 @@ class KxTextMeasurer {
   };
 
   bool ready();
+  // A measurement in the units of the style's size.
+  KxRectF measureOnDevice(const wchar_t* text, int count, const KxTextStyle& style,
+                          double maxWidth);
   // The measurement of the text if it is kept, moved to the front.
   const Measurement* remembered(const wchar_t* text, int count, const KxTextStyle& style,
                                 double maxWidth);
@@ -78,9 +91,11 @@ class KxTextMeasurer {
   KxGdi<HDC> dc_;
   KxGdip<Gdiplus::GpGraphics> graphics_;
   KxGdip<Gdiplus::GpStringFormat> format_;
+  KxGdip<Gdiplus::GpStringFormat> unclipped_;
   CachedFont fonts_[kFontCacheSize];
   int used_ = 0;
   int created_ = 0;
   Measurement measurements_[kMeasurementsKept];  // most recently used first
   int made_ = 0;
+  double scale_ = 0;  // 0 until read from the system
 };

@@ -15,14 +15,23 @@ GetDpiForWindowFunction getDpiForWindow() {
   return function;
 }
 
+int screenDpi() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 0;
+  if (screen) ReleaseDC(nullptr, screen);
+  return dpi > 0 ? dpi : 96;
+}
+
 }  // namespace
 
 int kxWindowDpi(HWND window) {
   if (window)
     if (GetDpiForWindowFunction function = getDpiForWindow())
       if (const UINT dpi = function(window)) return int(dpi);
-  HDC screen = GetDC(nullptr);
-  const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 0;
-  if (screen) ReleaseDC(nullptr, screen);
-  return dpi > 0 ? dpi : 96;
+  return screenDpi();
+}
+
+int kxSystemDpi() {
+  static const int dpi = screenDpi();
+  return dpi;
 }

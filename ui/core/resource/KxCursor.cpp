@@ -30,8 +30,9 @@ HCURSOR iconFromPixmap(const KxPixmap& pixmap, int hotX, int hotY) {
   HCURSOR cursor = nullptr;
   if (GetIconInfo(icon, &info)) {
     info.fIcon = FALSE;
-    info.xHotspot = static_cast<DWORD>(hotX);
-    info.yHotspot = static_cast<DWORD>(hotY);
+    // The hot spot is given in logical units, the image may have more pixels a unit.
+    info.xHotspot = static_cast<DWORD>(hotX * pixmap.density());
+    info.yHotspot = static_cast<DWORD>(hotY * pixmap.density());
     cursor = CreateIconIndirect(&info);
     // The icon's bitmaps are copies that are ours to free.
     KxGdi<HBITMAP> mask(info.hbmMask), colour(info.hbmColor);

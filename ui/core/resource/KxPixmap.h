@@ -10,6 +10,10 @@
 // An image by resource URL ("kxgui:close_normal.png", "file:///C:/x.png"), shared through the
 // image cache: two pixmaps of one URL share one image. A value type; a URL that yields no bytes
 // or no image gives a null pixmap, which draws nothing.
+//
+// On a screen above 96 DPI the pixmap takes the URL's 2x image ("close_normal@2x.png") where
+// there is one: the nearest density at or above the screen's need. Its size is in logical
+// units either way; the image has density pixels a unit.
 class KxPixmap {
  public:
   KxPixmap() = default;
@@ -21,13 +25,21 @@ class KxPixmap {
 
   // Decodes the image if it is not decoded yet.
   bool isNull() const;
-  // The size of an image not decoded yet is the one its header declares.
+  // The logical size; that of an image not decoded yet is the one its header declares.
   int width() const;
   int height() const;
   KxSize size() const { return {width(), height()}; }
+  // Image pixels per logical unit: 1, or 2 for a 2x image.
+  int density() const { return density_; }
+  // The image's own size in pixels.
+  int pixelWidth() const;
+  int pixelHeight() const;
   // The shared image, or null.
   KxImage* image() const { return image_.get(); }
 
  private:
+  bool load(const KxUrl& url);
+
   KxRefPtr<KxImage> image_;
+  int density_ = 1;
 };
