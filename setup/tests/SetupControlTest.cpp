@@ -1,7 +1,7 @@
 #include "setup/ZeloSetupControl.h"
 
-#include "base/InstallRecord.h"
 #include "base/SpecialFolders.h"
+#include "install/InstallRecord.h"
 #include "setup/InstallFolder.h"
 #include "setup/ZeloSetupCore.h"
 #include "setup/tests/InstallTraces.h"

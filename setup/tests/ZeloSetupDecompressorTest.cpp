@@ -1,6 +1,6 @@
 #include "setup/ZeloSetupDecompressor.h"
 
-#include "base/DataFolders.h"
+#include "install/DataFolders.h"
 #include "setup/InstallDataFolders.h"
 #include "setup/InstallFolder.h"
 #include "setup/ZeloSetupControl.h"

@@ -1,8 +1,8 @@
 // ZeloSetup.exe started as a real process: each silent outcome as its exit code.
-#include "base/DataFolders.h"
-#include "setup/InstallDataFolders.h"
 #include "base/FileUtils.h"
 #include "base/SpecialFolders.h"
+#include "install/DataFolders.h"
+#include "setup/InstallDataFolders.h"
 #include "setup/ProductNames.h"
 #include "setup/tests/InstallTraces.h"
 #include "setup/tests/RegistryFixture.h"

@@ -1,6 +1,6 @@
 // The uninstaller's two windows in this process: their element trees, the prompt's round trip
 // with a real controller and real clicks, and the main window's progress.
-#include "base/InstallerLock.h"
+#include "install/InstallerLock.h"
 #include "uninstall/windows/ZeloMainWindow.h"
 #include "uninstall/windows/ZeloPromptWindow.h"
 
