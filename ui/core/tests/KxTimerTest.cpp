@@ -5,6 +5,21 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// Serves messages until a fresh timer of intervalMs has fired times times. A timer that should
+// have stopped would fire in that time too: proving that one did not fire needs time to pass,
+// measured here in timer turns of the same loop rather than in a guessed sleep.
+void runTimerTurns(int intervalMs, int times) {
+  KxTimer witness;
+  int fired = 0;
+  witness.onTimeout([&](KxTimer*) { ++fired; });
+  witness.start(intervalMs);
+  EXPECT_TRUE(pumpUntil([&] { return fired >= times; }));
+}
+
+}  // namespace
+
 TEST(KxTimer, RepeatsUntilStopped) {
   KxTimer timer;
   int count = 0;
@@ -18,7 +33,7 @@ TEST(KxTimer, RepeatsUntilStopped) {
   EXPECT_EQ(timer.id(), -1);
   EXPECT_EQ(timer.interval(), -1);
   const int stopped = count;
-  pumpUntil([] { return false; }, 60);
+  runTimerTurns(10, 3);
   EXPECT_EQ(count, stopped);
 }
 
@@ -95,7 +110,7 @@ TEST(KxTimer, SingleShotStopsItselfInItsCallback) {
   });
   timer.start(5);
   ASSERT_TRUE(pumpUntil([&] { return count >= 1; }));
-  pumpUntil([] { return false; }, 100);  // a timer still running would fire again meanwhile
+  runTimerTurns(5, 3);  // a timer still running would fire again meanwhile
   EXPECT_EQ(count, 1);
 }
 
@@ -111,9 +126,9 @@ TEST(KxTimer, CallbackDeletingItsTimerEndsTheEmission) {
   timer->onTimeout([&](KxTimer*) { ++later; });
   timer->start(5);
   ASSERT_TRUE(pumpUntil([&] { return deleted; }));
-  pumpUntil([] { return false; }, 50);
+  EXPECT_TRUE(pumpUntil([] { return timerServiceWindow() == nullptr; }));
+  runTimerTurns(5, 3);
   EXPECT_EQ(later, 0);
-  EXPECT_EQ(timerServiceWindow(), nullptr);
 }
 
 TEST(KxElapsedTimer, ExtendedTickCountKeepsGrowingOverAWrap) {
@@ -127,6 +142,8 @@ TEST(KxElapsedTimer, ExtendedTickCountKeepsGrowingOverAWrap) {
 
 TEST(KxElapsedTimer, MeasuresFromItsStart) {
   KxElapsedTimer timer;
+  // Time passing is what is measured here: the sleep is the input of the test, not a wait for a
+  // reaction, and only a lower bound is checked.
   Sleep(80);
   EXPECT_GE(timer.elapsed(), 40u);  // the clock may step in 16 ms ticks
   EXPECT_LE(timer.startValue(), elapsedMs());

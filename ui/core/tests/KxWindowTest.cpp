@@ -4,6 +4,7 @@
 #include "ui/core/event/KxViewEventHandler.h"
 #include "ui/core/object/KxWeakRef.h"
 #include "ui/core/runtime/KxDebugOutput.h"
+#include "ui/core/runtime/KxDeferredDelete.h"
 #include "ui/core/runtime/KxPostedData.h"
 #include "ui/core/runtime/KxTimer.h"
 #include "ui/core/view/KxHostWindow.h"
@@ -125,7 +126,11 @@ TEST(KxWindowTest, PressThatDeletesTheWindowEndsItSafely) {
   ASSERT_TRUE(pumpUntil([&] { return !w.presses->presses.empty(); }));
   EXPECT_FALSE(IsWindow(native));
   EXPECT_EQ(w.view.window(), nullptr);
-  pumpUntil([] { return false; }, 60);  // the deferred deletion of the host runs
+  // The host window goes by deferred deletion; its pass must run cleanly.
+  EXPECT_TRUE(pumpUntil([] {
+    return KxDeferredDelete::instance().pending() == 0 &&
+           !KxDeferredDelete::instance().isTimerActive();
+  }));
 }
 
 // A press on the caption moves the window only once the pointer, held down, has left the drag
