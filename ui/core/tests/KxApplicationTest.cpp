@@ -114,10 +114,10 @@ TEST(KxApplication, DeleteLaterDeletesOnALaterTurnAndSkipsTheDead) {
   deleteLater(b);  // twice: deleted once
   delete b;        // by other means first
   EXPECT_EQ(deleted, std::vector<int>{2});
-  ASSERT_TRUE(pumpUntil([&] { return deleted.size() == 2; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return deleted.size() == 2; }));
   EXPECT_EQ(deleted, (std::vector<int>{2, 1}));
   // The pass ends with nothing pending and its timer stopped; nothing was deleted twice.
-  EXPECT_TRUE(pumpUntil([] { return !KxDeferredDelete::instance().isTimerActive(); }));
+  EXPECT_TRUE(zelotest::serveUntil([] { return !KxDeferredDelete::instance().isTimerActive(); }));
   EXPECT_EQ(deleted.size(), 2u);
   EXPECT_EQ(KxDeferredDelete::instance().pending(), 0u);
 }

@@ -15,7 +15,7 @@ void runTimerTurns(int intervalMs, int times) {
   int fired = 0;
   witness.onTimeout([&](KxTimer*) { ++fired; });
   witness.start(intervalMs);
-  EXPECT_TRUE(pumpUntil([&] { return fired >= times; }));
+  EXPECT_TRUE(zelotest::serveUntil([&] { return fired >= times; }));
 }
 
 }  // namespace
@@ -27,7 +27,7 @@ TEST(KxTimer, RepeatsUntilStopped) {
   timer.start(10);
   EXPECT_TRUE(timer.isActive());
   EXPECT_EQ(timer.interval(), 10);
-  ASSERT_TRUE(pumpUntil([&] { return count >= 3; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return count >= 3; }));
   timer.stop();
   EXPECT_FALSE(timer.isActive());
   EXPECT_EQ(timer.id(), -1);
@@ -49,7 +49,7 @@ TEST(KxTimer, StartingAgainWithTheSameIntervalKeepsTheCountdown) {
   const int id = timer.id();
   timer.start(400);  // no restart: the same system timer goes on counting down
   EXPECT_EQ(timer.id(), id);
-  ASSERT_TRUE(pumpUntil([&] { return firedAt != 0; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return firedAt != 0; }));
   EXPECT_GE(firedAt - start, 350u);  // the clock may step in 16 ms ticks
 }
 
@@ -62,7 +62,7 @@ TEST(KxTimer, AnotherIntervalRestarts) {
   timer.start(10);
   EXPECT_EQ(timer.interval(), 10);
   EXPECT_NE(timer.id(), -1);
-  ASSERT_TRUE(pumpUntil([&] { return count >= 1; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return count >= 1; }));
   (void)first;
 }
 
@@ -78,7 +78,7 @@ TEST(KxTimer, RestartRunsAStoppedOrActiveTimerWithTheGivenInterval) {
   timer.restart(20);
   EXPECT_TRUE(timer.isActive());
   EXPECT_EQ(timer.interval(), 20);
-  ASSERT_TRUE(pumpUntil([&] { return count == 1; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return count == 1; }));
   EXPECT_FALSE(timer.isActive());
 }
 
@@ -109,7 +109,7 @@ TEST(KxTimer, SingleShotStopsItselfInItsCallback) {
     t->stop();
   });
   timer.start(5);
-  ASSERT_TRUE(pumpUntil([&] { return count >= 1; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return count >= 1; }));
   runTimerTurns(5, 3);  // a timer still running would fire again meanwhile
   EXPECT_EQ(count, 1);
 }
@@ -125,8 +125,8 @@ TEST(KxTimer, CallbackDeletingItsTimerEndsTheEmission) {
   });
   timer->onTimeout([&](KxTimer*) { ++later; });
   timer->start(5);
-  ASSERT_TRUE(pumpUntil([&] { return deleted; }));
-  EXPECT_TRUE(pumpUntil([] { return timerServiceWindow() == nullptr; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return deleted; }));
+  EXPECT_TRUE(zelotest::serveUntil([] { return timerServiceWindow() == nullptr; }));
   runTimerTurns(5, 3);
   EXPECT_EQ(later, 0);
 }
