@@ -23,22 +23,25 @@ void joinServingSentMessages(HANDLE thread) {
 // duty (see header).
 WorkerThread::~WorkerThread() = default;
 
-WorkerThread::WorkerThread() : wake_(CreateEventW(nullptr, FALSE, FALSE, nullptr)) {}
+WorkerThread::WorkerThread() = default;
 
 void WorkerThread::wake() {
-  if (wake_) SetEvent(wake_.get());
+  AcquireSRWLockExclusive(&lock_);
+  wakePending_ = true;
+  ReleaseSRWLockExclusive(&lock_);
+  WakeAllConditionVariable(&wakeUp_);
 }
 
-// NOTE: without an event (the system refused one) the wait falls back to short sleeps, so a
-// worker still sees its stop.
 bool WorkerThread::waitForWake() {
-  if (!isStopRequested()) {
-    if (wake_)
-      WaitForSingleObject(wake_.get(), INFINITE);
-    else
-      Sleep(10);
-  }
-  return isStopRequested();
+  AcquireSRWLockExclusive(&lock_);
+  waiting_.store(true);
+  while (!wakePending_ && !stopRequested_.load())
+    SleepConditionVariableSRW(&wakeUp_, &lock_, INFINITE, 0);
+  waiting_.store(false);
+  const bool stopped = stopRequested_.load();
+  if (!stopped) wakePending_ = false;
+  ReleaseSRWLockExclusive(&lock_);
+  return stopped;
 }
 
 unsigned __stdcall WorkerThread::threadProc(void* self) {
@@ -66,12 +69,16 @@ void WorkerThread::wait() {
 
 void WorkerThread::stop() {
   if (thread_) {
+    AcquireSRWLockExclusive(&lock_);
     stopRequested_.store(true);
-    wake();
+    ReleaseSRWLockExclusive(&lock_);
+    WakeAllConditionVariable(&wakeUp_);
     joinServingSentMessages(thread_.get());
   }
   thread_.reset();
   threadId_ = 0;
-  if (wake_) ResetEvent(wake_.get());  // a wake-up nobody took belongs to the run that ended
+  AcquireSRWLockExclusive(&lock_);
+  wakePending_ = false;  // a wake-up nobody took belongs to the run that ended
+  ReleaseSRWLockExclusive(&lock_);
   stopRequested_.store(false);
 }

@@ -27,9 +27,12 @@ class WorkerThread {
 
   bool isStopRequested() const { return stopRequested_.load(); }
   // Wakes a worker that waits in waitForWake: for a reason of the derived class (an answer it
-  // waits for); a stop wakes it too.
+  // waits for); a stop wakes it too. A wake-up given while the worker is busy ends its next wait.
   void wake();
   bool isRunning() const { return static_cast<bool>(thread_); }
+  // True while the worker blocks in waitForWake: what a caller may watch for to know that the
+  // worker has reached its wait and does nothing until woken.
+  bool isWaitingForWake() const { return waiting_.load(); }
   DWORD threadId() const { return threadId_; }
 
  protected:
@@ -42,7 +45,12 @@ class WorkerThread {
   static unsigned __stdcall threadProc(void* self);
 
   UniqueHandle thread_;
-  UniqueHandle wake_;  // auto-reset: one wake-up, one return from waitForWake
+  // The wake-up and the stop flag change under lock_, so a waiter cannot miss either. A slim
+  // lock and a condition variable cannot fail to be made, unlike an event.
+  SRWLOCK lock_ = SRWLOCK_INIT;
+  CONDITION_VARIABLE wakeUp_ = CONDITION_VARIABLE_INIT;
+  bool wakePending_ = false;  // one wake-up, one return from waitForWake
+  std::atomic<bool> waiting_{false};
   std::atomic<bool> stopRequested_{false};
   DWORD threadId_ = 0;
 };

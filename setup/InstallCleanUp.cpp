@@ -1,12 +1,12 @@
 #include "setup/InstallCleanUp.h"
 
 #include "base/FileUtils.h"
-#include "base/FolderChain.h"
-#include "base/InstallJournal.h"
-#include "base/InstallRecord.h"
 #include "base/LogFile.h"
 #include "base/PathText.h"
-#include "base/ProductInstallation.h"
+#include "install/FolderChain.h"
+#include "install/InstallJournal.h"
+#include "install/InstallRecord.h"
+#include "install/ProductInstallation.h"
 #include "setup/InstallDataFolders.h"
 
 #include <windows.h>

@@ -1,9 +1,9 @@
 #include "setup/InstallDataFolders.h"
 
-#include "base/DataFolders.h"
 #include "base/LogFile.h"
 #include "base/WideFormat.h"
-#include "base/LauncherFile.h"
+#include "install/DataFolders.h"
+#include "install/LauncherFile.h"
 #include "setup/ProductNames.h"
 #include "setup/extract/ArchiveResource.h"
 

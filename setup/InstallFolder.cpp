@@ -1,13 +1,13 @@
 #include "setup/InstallFolder.h"
 
-#include "base/InstallPath.h"
 #include "base/LogFile.h"
 #include "base/PathText.h"
-#include "base/ProductInstallation.h"
-#include "base/ProtectedFolders.h"
 #include "base/SpecialFolders.h"
 #include "base/TextConvert.h"
 #include "base/WinHandles.h"
+#include "install/InstallPath.h"
+#include "install/ProductInstallation.h"
+#include "install/ProtectedFolders.h"
 #include "setup/InstallDataFolders.h"
 #include "setup/ProductNames.h"
 

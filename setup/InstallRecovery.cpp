@@ -1,8 +1,8 @@
 #include "setup/InstallRecovery.h"
 
 #include "base/FileUtils.h"
-#include "base/InstallJournal.h"
 #include "base/SpecialFolders.h"
+#include "install/InstallJournal.h"
 #include "setup/ProductNames.h"
 
 #include <windows.h>

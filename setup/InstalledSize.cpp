@@ -1,7 +1,7 @@
 #include "setup/InstalledSize.h"
 
-#include "base/InstallRecord.h"
 #include "base/PathText.h"
+#include "install/InstallRecord.h"
 
 #include <cstdint>
 

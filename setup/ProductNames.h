@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/InstallerLock.h"
+#include "install/InstallerLock.h"
 
 // The installer's fixed names, compiled in.
 namespace product {

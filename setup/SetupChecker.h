@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/InstallerLock.h"
 #include "base/WorkerThread.h"
+#include "install/InstallerLock.h"
 
 class ISetupNotify;
 

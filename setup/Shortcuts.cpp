@@ -4,8 +4,8 @@
 #include "base/PathText.h"
 #include "base/SpecialFolders.h"
 #include "base/WinHandles.h"
+#include "install/ShellLink.h"
 #include "setup/ProductNames.h"
-#include "base/ShellLink.h"
 
 #include <shlobj.h>
 #include <shlwapi.h>

@@ -1,8 +1,8 @@
 #include "setup/ZeloSetupControl.h"
 
 #include "base/CommandLine.h"
-#include "base/InstallPath.h"
 #include "base/LogFile.h"
+#include "install/InstallPath.h"
 #include "setup/InstallFolder.h"
 #include "setup/SetupChecker.h"
 #include "setup/ZeloSetupCore.h"

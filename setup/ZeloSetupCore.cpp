@@ -1,7 +1,7 @@
 #include "setup/ZeloSetupCore.h"
 
-#include "base/AssemblyInstaller.h"
 #include "base/LogFile.h"
+#include "install/AssemblyInstaller.h"
 #include "setup/CompanionPrograms.h"
 #include "setup/FavouriteLink.h"
 #include "setup/InstallCleanUp.h"
@@ -9,10 +9,10 @@
 #include "setup/InstallFolder.h"
 #include "setup/ProductNames.h"
 #include "setup/RegistryEntries.h"
-#include "setup/Shortcuts.h"
 #include "setup/SetupChecker.h"
-#include "setup/ZeloSetupDecompressor.h"
+#include "setup/Shortcuts.h"
 #include "setup/WinsockCategory.h"
+#include "setup/ZeloSetupDecompressor.h"
 
 #include <shellapi.h>
 #include <windows.h>

@@ -1,17 +1,17 @@
 #include "setup/ZeloSetupDecompressor.h"
 
-#include "base/DataFolders.h"
-#include "base/InstallRecord.h"
 #include "base/LogFile.h"
-#include "base/ProductInstallation.h"
+#include "install/DataFolders.h"
+#include "install/InstallRecord.h"
+#include "install/ProductInstallation.h"
 #include "setup/ISetupNotify.h"
 #include "setup/InstallDataFolders.h"
+#include "setup/RunningProduct.h"
 #include "setup/extract/ArchiveExtraction.h"
 #include "setup/extract/ArchiveResource.h"
 #include "setup/extract/CDiskOutputer.h"
 #include "setup/extract/ExtractArchive.h"
 #include "setup/extract/ItemTarget.h"
-#include "setup/RunningProduct.h"
 
 #include <algorithm>
 #include <vector>

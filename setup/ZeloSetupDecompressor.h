@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/InstallJournal.h"
 #include "base/WorkerThread.h"
+#include "install/InstallJournal.h"
 #include "setup/extract/ArchiveResource.h"
 #include "setup/extract/ItemSink.h"
 

@@ -33,20 +33,20 @@ std::wstring uniqueName(const std::wstring& prefix) {
   return formatWide(L"%s-%lu-%u", prefix.c_str(), GetCurrentProcessId(), ++counter);
 }
 
-bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
+namespace {
+
+// Checks condition every few milliseconds until it holds or timeoutMs have passed. serving: the
+// thread's messages are dispatched meanwhile, and a new one ends the pause at once.
+bool checkUntil(const std::function<bool()>& condition, DWORD timeoutMs, bool serving) {
+  constexpr DWORD kCheckEveryMs = 10;
   const DWORD start = GetTickCount();
   while (!condition()) {
     if (GetTickCount() - start >= timeoutMs) return condition();
-    Sleep(10);
-  }
-  return true;
-}
-
-bool serveUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
-  const DWORD start = GetTickCount();
-  while (!condition()) {
-    if (GetTickCount() - start > timeoutMs) return condition();
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    if (!serving) {
+      Sleep(kCheckEveryMs);
+      continue;
+    }
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, kCheckEveryMs, QS_ALLINPUT);
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
       TranslateMessage(&msg);
@@ -54,6 +54,16 @@ bool serveUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
     }
   }
   return true;
+}
+
+}  // namespace
+
+bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
+  return checkUntil(condition, timeoutMs, false);
+}
+
+bool serveUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
+  return checkUntil(condition, timeoutMs, true);
 }
 
 bool pathExists(const std::wstring& path) {

@@ -24,12 +24,16 @@ int takeQuitCode();
 // prefix + process id + a counter: unique across the tests running at the same time.
 std::wstring uniqueName(const std::wstring& prefix);
 
-// Polls condition until it holds or timeoutMs have passed; true when it held. The one way tests
-// wait for what another thread or process does: never a fixed sleep.
-bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 15000);
-// The same while serving this thread's messages, as a thread with windows must while it waits
-// for another process to read or work them.
-bool serveUntil(const std::function<bool()>& condition, DWORD timeoutMs);
+// How long a test waits for a reaction by default: generous, since under Wine on a loaded
+// machine a process start or a window's first frame can take seconds; a passing test never waits
+// it out.
+constexpr DWORD kWaitMs = 20000;
+// The one way tests wait for what a timer, another thread or another process does, never a fixed
+// sleep: checks condition until it holds or timeoutMs have passed; true when it held.
+// waitUntil leaves this thread's messages queued (a quit request stays for takeQuitCode);
+// serveUntil serves them meanwhile, as a thread with windows or timers must.
+bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs = kWaitMs);
+bool serveUntil(const std::function<bool()>& condition, DWORD timeoutMs = kWaitMs);
 
 bool pathExists(const std::wstring& path);
 std::vector<uint8_t> readFileBytes(const std::wstring& path);

@@ -1,13 +1,13 @@
 #include "uninstall/InstalledTraces.h"
 
-#include "base/DataFolders.h"
 #include "base/FileUtils.h"
-#include "base/FolderChain.h"
-#include "base/InstallPath.h"
 #include "base/LogFile.h"
-#include "base/ShellLink.h"
 #include "base/SpecialFolders.h"
 #include "base/WinHandles.h"
+#include "install/DataFolders.h"
+#include "install/FolderChain.h"
+#include "install/InstallPath.h"
+#include "install/ShellLink.h"
 #include "uninstall/UninstallNames.h"
 
 #include <shlobj.h>

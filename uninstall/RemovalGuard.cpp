@@ -1,11 +1,11 @@
 #include "uninstall/RemovalGuard.h"
 
 #include "base/FileUtils.h"
-#include "base/FolderIdentity.h"
 #include "base/PathText.h"
-#include "base/ProtectedFolders.h"
 #include "base/ProcessImages.h"
-#include "base/ProductInstallation.h"
+#include "install/FolderIdentity.h"
+#include "install/ProductInstallation.h"
+#include "install/ProtectedFolders.h"
 
 #include <shlobj.h>
 #include <windows.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/FolderIdentity.h"
+#include "install/FolderIdentity.h"
 #include "uninstall/UninstallPaths.h"
 
 #include <string>

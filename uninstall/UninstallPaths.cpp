@@ -1,7 +1,7 @@
 #include "uninstall/UninstallPaths.h"
 
-#include "base/DataFolders.h"
 #include "base/ProcessImages.h"
+#include "install/DataFolders.h"
 #include "uninstall/UninstallNames.h"
 
 #include <windows.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/InstallRecord.h"
 #include "base/WorkerThread.h"
+#include "install/InstallRecord.h"
 #include "uninstall/UninstallPaths.h"
 
 #include <functional>

@@ -1,11 +1,11 @@
 #include "uninstall/ZeloUninstallCore.h"
 
 #include "base/FileUtils.h"
-#include "base/FolderChain.h"
-#include "base/PathText.h"
-#include "base/ProtectedFolders.h"
 #include "base/LogFile.h"
+#include "base/PathText.h"
 #include "base/ProcessUtils.h"
+#include "install/FolderChain.h"
+#include "install/ProtectedFolders.h"
 #include "uninstall/ZeloFileCleaner.h"
 #include "uninstall/ZeloProcessChecker.h"
 

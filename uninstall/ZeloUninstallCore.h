@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/InstallerLock.h"
+#include "install/InstallerLock.h"
 #include "uninstall/UninstallPaths.h"
 
 #include <memory>

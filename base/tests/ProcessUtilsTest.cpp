@@ -1,5 +1,6 @@
 #include "base/ProcessUtils.h"
 
+#include "base/WinHandles.h"
 #include "testing/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -106,15 +107,23 @@ TEST(RunExeFile, FailureIsLoggedWithTheSystemError) {
                                  L"runExeFile, CreateProcess return false, last error is 2."});
 }
 
-// The programs wait ten seconds; the test gives a shorter wait through the same parameter.
+// The programs wait ten seconds; the test gives a shorter wait through the same parameter, to a
+// program that runs until the test releases it, so only the time-out can end the wait.
 TEST(RunExeFile, WaitGivesUpAfterItsTime) {
   EXPECT_EQ(kRunExeWaitMs, 10000u);
+  TempFolder dir(L"runexe");
+  Recorder recorder(dir / L"held.exe");
+  const std::wstring eventName = zelotest::uniqueName(L"zelo-recorder-release");
+  UniqueHandle release(CreateEventW(nullptr, TRUE, FALSE, eventName.c_str()));
   zelotest::LogTail tail;
-  DWORD start = GetTickCount();
-  EXPECT_TRUE(runExeFile(zelotest::helperProgram(), L"helper sleep 12000", true, nullptr, 500));
-  DWORD elapsed = GetTickCount() - start;
-  EXPECT_GE(elapsed, 450u);  // the helper outlives the wait: only the time-out ended it
+  const DWORD start = GetTickCount();
+  EXPECT_TRUE(runExeFile(recorder.path(), L"wait:" + eventName, true, nullptr, 500));
+  EXPECT_GE(GetTickCount() - start, 450u);  // the clock may step in 16 ms ticks
+  EXPECT_TRUE(recorder.waitRecord());
+  EXPECT_FALSE(recorder.done()) << "the program still runs: the wait gave up on its own";
   EXPECT_EQ(tail.messages(), std::vector<std::wstring>{L"runExeFile, WaitForSingleObject timeout."});
+  SetEvent(release.get());
+  EXPECT_TRUE(zelotest::waitUntil([&] { return recorder.done(); }));  // before the folder goes
 }
 
 TEST(FindProcessWindow, FindsTheWindowOfTheProcessByExactClass) {

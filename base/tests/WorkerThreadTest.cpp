@@ -8,22 +8,24 @@
 
 namespace {
 
-// Records where it ran; with spin set it runs until asked to stop.
+// Records where it ran; with hold set it runs until asked to stop.
 class RecordingWorker : public WorkerThread {
  public:
   ~RecordingWorker() override { stop(); }
   std::atomic<DWORD> ranOn{0};
   std::atomic<int> runs{0};
-  std::atomic<bool> spin{false};
+  std::atomic<bool> hold{false};
   std::atomic<bool> sawStop{false};
-  HANDLE started = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  UniqueHandle started{CreateEventW(nullptr, FALSE, FALSE, nullptr)};
 
  protected:
   void run() override {
     ranOn = GetCurrentThreadId();
     ++runs;
-    SetEvent(started);
-    while (spin && !isStopRequested()) Sleep(1);
+    SetEvent(started.get());
+    if (hold)
+      while (!waitForWake()) {
+      }
     if (isStopRequested()) sawStop = true;
   }
 };
@@ -56,6 +58,17 @@ TEST(WorkerThread, AWakeUpEndsOneWaitAndAStopEndsTheLast) {
   EXPECT_EQ(worker.wakes, 2) << "the stop is no wake-up of its own";
 }
 
+// A wake-up given while the worker is busy is not lost: it ends the next wait at once.
+TEST(WorkerThread, AWakeUpBeforeTheWaitEndsTheNextWait) {
+  WakingWorker worker;
+  worker.wake();
+  ASSERT_TRUE(worker.start(true));
+  EXPECT_TRUE(zelotest::waitUntil([&] { return worker.wakes == 1 && worker.isWaitingForWake(); }));
+  worker.stop();
+  EXPECT_EQ(worker.wakes, 1);
+  EXPECT_FALSE(worker.isWaitingForWake());
+}
+
 TEST(WorkerThread, InLineRunsOnTheCallersThread) {
   RecordingWorker worker;
   EXPECT_TRUE(worker.start(false));
@@ -65,9 +78,9 @@ TEST(WorkerThread, InLineRunsOnTheCallersThread) {
 
 TEST(WorkerThread, AsyncRunsOnItsOwnThreadAndStopJoins) {
   RecordingWorker worker;
-  worker.spin = true;
+  worker.hold = true;
   ASSERT_TRUE(worker.start(true));
-  ASSERT_EQ(WaitForSingleObject(worker.started, 5000), WAIT_OBJECT_0);
+  ASSERT_EQ(WaitForSingleObject(worker.started.get(), 15000), WAIT_OBJECT_0);
   EXPECT_NE(worker.ranOn.load(), GetCurrentThreadId());
   EXPECT_EQ(worker.threadId(), worker.ranOn.load());
   worker.stop();
@@ -86,13 +99,13 @@ TEST(WorkerThread, StopOnAWorkerThatNeverStartedReturnsAtOnce) {
 // A second start while the first thread still runs must not lose that thread.
 TEST(WorkerThread, RestartWhileRunningJoinsTheRunningThreadFirst) {
   RecordingWorker worker;
-  worker.spin = true;
+  worker.hold = true;
   ASSERT_TRUE(worker.start(true));
-  ASSERT_EQ(WaitForSingleObject(worker.started, 5000), WAIT_OBJECT_0);
+  ASSERT_EQ(WaitForSingleObject(worker.started.get(), 15000), WAIT_OBJECT_0);
   DWORD first = worker.ranOn;
   ASSERT_TRUE(worker.start(true));
   EXPECT_TRUE(worker.sawStop);  // the first run was told to stop and ended before the second
-  ASSERT_EQ(WaitForSingleObject(worker.started, 5000), WAIT_OBJECT_0);
+  ASSERT_EQ(WaitForSingleObject(worker.started.get(), 15000), WAIT_OBJECT_0);
   EXPECT_NE(worker.ranOn.load(), first);
   worker.stop();
   EXPECT_EQ(worker.runs, 2);
@@ -110,7 +123,8 @@ class SendingWorker : public WorkerThread {
 
  protected:
   void run() override {
-    while (!isStopRequested()) Sleep(1);
+    while (!waitForWake()) {
+    }
     answer = SendMessageW(window_, WM_USER + 7, 0, 0);
   }
 

@@ -1,10 +1,10 @@
 #include "setup/extract/CDiskOutputer.h"
 
-#include "base/DataFolders.h"
 #include "base/FileUtils.h"
-#include "base/FolderChain.h"
 #include "base/LogFile.h"
 #include "base/PathText.h"
+#include "install/DataFolders.h"
+#include "install/FolderChain.h"
 #include "setup/extract/ItemTarget.h"
 
 #include <7zFile.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/InstallJournal.h"
-#include "base/InstallRecord.h"
+#include "install/InstallJournal.h"
+#include "install/InstallRecord.h"
 #include "setup/extract/ItemSink.h"
 
 #include <windows.h>

@@ -65,5 +65,5 @@ TEST_F(InstallerAccessibleNames, BothCheckWindowStatesNameTheirControls) {
   SendMessageW(window->nativeWindow()->handle(), MSG_SETUP_EXIST, 0, 0);
   expectEveryControlNamed("another installer runs");
   window->close();
-  EXPECT_TRUE(pumpUntil([&] { return alive.isNull(); }));
+  EXPECT_TRUE(zelotest::serveUntil([&] { return alive.isNull(); }));
 }

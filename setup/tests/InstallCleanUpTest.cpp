@@ -1,7 +1,7 @@
 #include "setup/InstallCleanUp.h"
 
 #include "base/FileUtils.h"
-#include "base/InstallRecord.h"
+#include "install/InstallRecord.h"
 #include "setup/InstallDataFolders.h"
 #include "setup/ZeloSetupCore.h"
 #include "setup/tests/SetupFakes.h"

@@ -1,8 +1,8 @@
+#include "install/LauncherFile.h"
 #include "setup/InstallDataFolders.h"
-#include "base/LauncherFile.h"
 
-#include "base/DataFolders.h"
 #include "base/SpecialFolders.h"
+#include "install/DataFolders.h"
 #include "testing/TestSupport.h"
 
 #include <gtest/gtest.h>

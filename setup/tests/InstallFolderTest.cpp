@@ -1,9 +1,9 @@
 #include "setup/InstallFolder.h"
 
-#include "base/InstallRecord.h"
 #include "base/SpecialFolders.h"
-#include "testing/TestSupport.h"
+#include "install/InstallRecord.h"
 #include "setup/tests/RegistryFixture.h"
+#include "testing/TestSupport.h"
 
 #include <shlobj.h>
 

@@ -1,10 +1,10 @@
 // ZeloSetup.exe as a real process over an existing installation: a run that fails, or that is
 // killed part-way, leaves the machine as it was before it.
-#include "base/DataFolders.h"
-#include "base/InstallJournal.h"
-#include "base/InstallRecord.h"
-#include "base/ShellLink.h"
 #include "base/SpecialFolders.h"
+#include "install/DataFolders.h"
+#include "install/InstallJournal.h"
+#include "install/InstallRecord.h"
+#include "install/ShellLink.h"
 #include "setup/InstallDataFolders.h"
 #include "setup/ProductNames.h"
 #include "setup/tests/InstallTraces.h"

@@ -1,7 +1,7 @@
 #include "setup/ZeloSetupControl.h"
 
-#include "base/InstallRecord.h"
 #include "base/SpecialFolders.h"
+#include "install/InstallRecord.h"
 #include "setup/InstallFolder.h"
 #include "setup/ZeloSetupCore.h"
 #include "setup/tests/InstallTraces.h"
@@ -308,7 +308,7 @@ TEST_F(SetupControlTest, InteractiveFailuresBecomeWindowMessages) {
 TEST_F(SetupControlTest, StopWhileWaitingForTheUserEndsWithoutFinish) {
   ZeloSetupControl& control = make([](ISetupNotify& n, ScriptedDecompressor& self) {
     n.onZeloRunning();
-    while (!self.stopRequested() && !self.isForceQuitRequested()) Sleep(5);
+    self.waitForTheUser();
   });
   control.startDecompress(true);
   ASSERT_TRUE(ui_->waitCalls(1));

@@ -50,6 +50,11 @@ class ScriptedDecompressor : public ZeloSetupDecompressor {
   ~ScriptedDecompressor() override { stop(); }
 
   bool stopRequested() const { return isStopRequested(); }
+  // Blocks as the real extractor does while it waits for the user: until a stop or a force quit.
+  void waitForTheUser() {
+    while (!isForceQuitRequested() && !waitForWake()) {
+    }
+  }
   DWORD ranOn() const { return ranOn_; }
   int runs() const { return runs_; }
   bool ranAsync() const { return ranAsync_; }

@@ -2,7 +2,7 @@
 // into the three target roots, install actions, exit code.
 #include "setup/ZeloSetupControl.h"
 
-#include "base/DataFolders.h"
+#include "install/DataFolders.h"
 #include "setup/InstallDataFolders.h"
 #include "setup/ProductNames.h"
 #include "setup/ZeloSetupCore.h"

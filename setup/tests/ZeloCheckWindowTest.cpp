@@ -36,7 +36,7 @@ class ZeloCheckWindowTest : public GdiplusTest {
   }
   HWND handle(ZeloCheckWindow* window) { return window->nativeWindow()->handle(); }
   bool waitUntilGone() {
-    return pumpUntil([&] { return alive_.isNull(); });
+    return zelotest::serveUntil([&] { return alive_.isNull(); });
   }
   void TearDown() override {
     if (auto* window = kxCast<ZeloCheckWindow>(alive_.get())) window->close();
@@ -115,7 +115,7 @@ TEST_F(ZeloCheckWindowTest, ShowMainUIClosesTheWindow) {
 TEST_F(ZeloCheckWindowTest, BodyIsOpaqueAndUnshadedToItsEdges) {
   ZeloCheckWindow* window = showWindow();
   KxCanvas* canvas = &window->nativeWindow()->adapter()->canvas();
-  ASSERT_TRUE(pumpUntil([&] { return canvas->pixel(100, 100) != 0; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return canvas->pixel(100, 100) != 0; }));
   // The body is the 362 x 176 rectangle inside the 5-pixel shadow margin.
   for (int x = 5; x <= 366; ++x) EXPECT_EQ(canvas->pixel(x, 100) >> 24, 0xFFu) << "x " << x;
   for (int y = 5; y <= 180; ++y) EXPECT_EQ(canvas->pixel(100, y) >> 24, 0xFFu) << "y " << y;
@@ -128,7 +128,7 @@ TEST_F(ZeloCheckWindowTest, ARealClickOnEitherButtonClosesIt) {
     SCOPED_TRACE(std::string(name, name + wcslen(name)));
     ZeloCheckWindow* window = showWindow();
     SendMessageW(handle(window), MSG_SETUP_EXIST, 0, 0);
-    ASSERT_TRUE(pumpUntil([&] { return IsWindowVisible(handle(window)); }));
+    ASSERT_TRUE(zelotest::serveUntil([&] { return IsWindowVisible(handle(window)); }));
     clickNamed(window, name);
     EXPECT_TRUE(waitUntilGone());
   }

@@ -97,7 +97,7 @@ class ZeloMainWindowTest : public GdiplusTest {
   }
   void TearDown() override {
     if (auto* window = kxCast<ZeloMainWindow>(alive_.get())) window->close();
-    EXPECT_TRUE(pumpUntil([&] { return alive_.isNull(); }));
+    EXPECT_TRUE(zelotest::serveUntil([&] { return alive_.isNull(); }));
     zelotest::takeQuitCode();
   }
 
@@ -110,7 +110,7 @@ class ZeloMainWindowTest : public GdiplusTest {
     window->setControl(&control_);
     window->show(SW_SHOWNORMAL);
     alive_ = KxWeakRef(window);
-    EXPECT_TRUE(pumpUntil([&] { return IsWindowVisible(handle(window)); }));
+    EXPECT_TRUE(zelotest::serveUntil([&] { return IsWindowVisible(handle(window)); }));
     return window;
   }
   HWND handle(ZeloMainWindow* window) { return window->nativeWindow()->handle(); }
@@ -124,7 +124,8 @@ class ZeloMainWindowTest : public GdiplusTest {
     input::moveTo(x, y);
     input::mouse(MOUSEEVENTF_LEFTDOWN);
     input::mouse(MOUSEEVENTF_LEFTUP);
-    return pumpUntil([&] { return window->welcomePage().pathEdit()->hasFocus(); }, kKeysMs);
+    return zelotest::serveUntil([&] { return window->welcomePage().pathEdit()->hasFocus(); },
+                                kKeysMs);
   }
 
   // A click as the view gets it from the window, at the item's centre.
@@ -268,7 +269,7 @@ TEST_F(ZeloMainWindowTest, TheWheelScrollsTheLicenceUnderThePointer) {
     SCOPED_TRACE(row.name);
     ASSERT_TRUE(zelotest::xdotool(row.input));
     // The window tells the wheel arrived: its last mouse event is that wheel, there.
-    EXPECT_TRUE(pumpUntil(
+    EXPECT_TRUE(zelotest::serveUntil(
         [&] {
           const auto* last =
               kxCast<KxMouseWheelEvent>(window->nativeWindow()->adapter()->lastMouseEvent());
@@ -276,7 +277,8 @@ TEST_F(ZeloMainWindowTest, TheWheelScrollsTheLicenceUnderThePointer) {
                  last->windowPos.y == row.point.y;
         },
         kKeysMs));
-    EXPECT_TRUE(pumpUntil([&] { return std::fabs(bar->value() - row.value) < 1e-9; }, kKeysMs))
+    EXPECT_TRUE(
+        zelotest::serveUntil([&] { return std::fabs(bar->value() - row.value) < 1e-9; }, kKeysMs))
         << bar->value();
   }
 }
@@ -315,7 +317,7 @@ TEST_F(ZeloMainWindowTest, FreeSpaceBelowTheRequiredSpaceIsRefusedAndEqualPasses
     EXPECT_EQ(window->currentPage(), row.page);
     EXPECT_EQ(promptText(window), row.page == 0 ? kDiskError : L"");
     window->close();
-    EXPECT_TRUE(pumpUntil([&] { return alive_.isNull(); }));
+    EXPECT_TRUE(zelotest::serveUntil([&] { return alive_.isNull(); }));
   }
 }
 
@@ -345,7 +347,7 @@ TEST_F(ZeloMainWindowTest, TheFolderCheckedIsTheTrimmedFolderInstalledInto) {
       EXPECT_TRUE(control_.calls().empty());
     }
     window->close();
-    EXPECT_TRUE(pumpUntil([&] { return alive_.isNull(); }));
+    EXPECT_TRUE(zelotest::serveUntil([&] { return alive_.isNull(); }));
   }
 }
 
@@ -454,7 +456,8 @@ TEST_F(ZeloMainWindowTest, AltF4AsksOnTheWelcomePageOnlyAndNeverClosesTheWindow)
     input::key(VK_F4, false);
     input::key(VK_F4, true);
     input::key(VK_MENU, true);
-    EXPECT_TRUE(pumpUntil([&] { return closeCommands > 0; }, kKeysMs)) << "the system's close command";
+    EXPECT_TRUE(zelotest::serveUntil([&] { return closeCommands > 0; }, kKeysMs))
+        << "the system's close command";
     if (page == 0)
       EXPECT_EQ(promptText(window), L"确定要退出安装吗？");
     else
@@ -462,7 +465,7 @@ TEST_F(ZeloMainWindowTest, AltF4AsksOnTheWelcomePageOnlyAndNeverClosesTheWindow)
     EXPECT_FALSE(alive_.isNull());
     EXPECT_TRUE(IsWindow(handle(window)));
     window->close();
-    EXPECT_TRUE(pumpUntil([&] { return alive_.isNull(); }));
+    EXPECT_TRUE(zelotest::serveUntil([&] { return alive_.isNull(); }));
   }
 }
 
@@ -486,12 +489,12 @@ TEST_F(ZeloMainWindowTest, TheQuitPromptClosesTheWindowOnlyWhenConfirmed) {
     EXPECT_EQ(rectText(r), rectText({row.x, row.y, row.width, row.height}));
   }
   click(window, window->prompt()->button(KxMessageBox::CancelButton));
-  EXPECT_TRUE(pumpUntil([&] { return window->prompt() == nullptr; }));
+  EXPECT_TRUE(zelotest::serveUntil([&] { return window->prompt() == nullptr; }));
   EXPECT_FALSE(alive_.isNull());
   click(window, window->closeButton());
   ASSERT_NE(window->prompt(), nullptr);
   click(window, window->prompt()->button(KxMessageBox::OkButton));
-  EXPECT_TRUE(pumpUntil([&] { return alive_.isNull(); }));
+  EXPECT_TRUE(zelotest::serveUntil([&] { return alive_.isNull(); }));
 }
 
 TEST_F(ZeloMainWindowTest, TheDiskErrorLeavesOnlyItsOkButtonWhichEndsTheInstaller) {
@@ -507,7 +510,7 @@ TEST_F(ZeloMainWindowTest, TheDiskErrorLeavesOnlyItsOkButtonWhichEndsTheInstalle
   const KxRectF cancel = box->button(KxMessageBox::CancelButton)->sceneBoundingRect();
   EXPECT_DOUBLE_EQ(ok.x + ok.width, cancel.x + cancel.width);
   click(window, box->button(KxMessageBox::OkButton));
-  EXPECT_TRUE(pumpUntil([&] { return alive_.isNull(); }));
+  EXPECT_TRUE(zelotest::serveUntil([&] { return alive_.isNull(); }));
 }
 
 TEST_F(ZeloMainWindowTest, TheRunningProductPromptContinuesOrCancelsTheInstallation) {
@@ -533,7 +536,7 @@ TEST_F(ZeloMainWindowTest, TheRunningProductPromptContinuesOrCancelsTheInstallat
     EXPECT_EQ(control_.calls(), row.calls);
     EXPECT_EQ(zelotest::takeQuitCode(), row.quitCode);
     window->close();
-    EXPECT_TRUE(pumpUntil([&] { return alive_.isNull(); }));
+    EXPECT_TRUE(zelotest::serveUntil([&] { return alive_.isNull(); }));
   }
 }
 
@@ -559,7 +562,7 @@ TEST_F(ZeloMainWindowTest, FinishingRunsTheProductWhenAskedAndAlwaysSetsAutoRun)
     EXPECT_EQ(zelotest::takeQuitCode(), 0);
     EXPECT_FALSE(IsWindowVisible(handle(window)));
     window->close();
-    EXPECT_TRUE(pumpUntil([&] { return alive_.isNull(); }));
+    EXPECT_TRUE(zelotest::serveUntil([&] { return alive_.isNull(); }));
   }
 }
 
@@ -623,7 +626,7 @@ TEST_F(ZeloMainWindowTest, TheBridgeShowsTheWizardOnItsPathAndPostsToIt) {
   EXPECT_TRUE(IsWindowVisible(native));
   EXPECT_EQ(window->welcomePage().setupPath(), L"T:\\A");
   ui->onShowZeloRunning();
-  EXPECT_TRUE(pumpUntil([&] { return window->prompt() != nullptr; }));
+  EXPECT_TRUE(zelotest::serveUntil([&] { return window->prompt() != nullptr; }));
   ui.reset();
   EXPECT_FALSE(IsWindow(native));
 }
@@ -651,7 +654,7 @@ class ZeloWizardKeysTest : public ZeloMainWindowTest {
   static std::wstring tab(ZeloMainWindow* window, bool back = false) {
     const std::wstring before = focused(window);
     tap(VK_TAB, back);
-    pumpUntil([&] { return focused(window) != before; }, kKeysMs);
+    zelotest::serveUntil([&] { return focused(window) != before; }, kKeysMs);
     return focused(window);
   }
 };
@@ -673,23 +676,27 @@ TEST_F(ZeloWizardKeysTest, AnInstallationByKeysAlone) {
   ASSERT_EQ(tab(window), L"broswerButton");
   ASSERT_EQ(tab(window), L"agreementCheckbox");
   tap(VK_SPACE);
-  ASSERT_TRUE(pumpUntil([&] { return window->welcomePage().agreementCheckbox()->isChecked(); }, kKeysMs));
+  ASSERT_TRUE(zelotest::serveUntil(
+      [&] { return window->welcomePage().agreementCheckbox()->isChecked(); }, kKeysMs));
   ASSERT_EQ(tab(window), L"agreementLabel");
   tap(VK_RETURN);
-  ASSERT_TRUE(pumpUntil([&] { return window->welcomePage().licence().area()->isVisible(); }, kKeysMs));
+  ASSERT_TRUE(zelotest::serveUntil(
+      [&] { return window->welcomePage().licence().area()->isVisible(); }, kKeysMs));
   tap(VK_SPACE);
-  ASSERT_TRUE(pumpUntil([&] { return !window->welcomePage().licence().area()->isVisible(); }, kKeysMs));
+  ASSERT_TRUE(zelotest::serveUntil(
+      [&] { return !window->welcomePage().licence().area()->isVisible(); }, kKeysMs));
   ASSERT_EQ(tab(window), L"nextButton");
   EXPECT_TRUE(window->nextButton()->background()->isFocus());
   tap(VK_RETURN);
-  ASSERT_TRUE(pumpUntil([&] { return window->currentPage() == ZeloMainWindow::Installing; }, kKeysMs));
+  ASSERT_TRUE(zelotest::serveUntil(
+      [&] { return window->currentPage() == ZeloMainWindow::Installing; }, kKeysMs));
   EXPECT_EQ(control_.calls(), (std::vector<std::wstring>{L"setSetupPath T:\\OrviZelo",
                                                          L"startDecompress 1"}));
   SendMessageW(handle(window), MSG_DECOMPRESS_FINISH, 0, 0);
   EXPECT_EQ(focused(window), L"cancelButton");
   control_.clear();
   tap(VK_SPACE);
-  ASSERT_TRUE(pumpUntil([&] { return !control_.calls().empty(); }, kKeysMs));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return !control_.calls().empty(); }, kKeysMs));
   EXPECT_EQ(control_.calls(), (std::vector<std::wstring>{L"runApp", L"setAutoRun 0"}));
   EXPECT_FALSE(IsWindowVisible(handle(window)));
 }
@@ -700,20 +707,21 @@ TEST_F(ZeloWizardKeysTest, PromptsAreAnsweredByKeys) {
   ZeloMainWindow* window = showWithKeyboard();
   ASSERT_EQ(tab(window, true), L"cancelButton");
   tap(VK_RETURN);
-  ASSERT_TRUE(pumpUntil([&] { return window->prompt() != nullptr; }, kKeysMs));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return window->prompt() != nullptr; }, kKeysMs));
   KxMessageBox* box = window->prompt();
   EXPECT_EQ(window->ownScene()->focusItem(), box->button(KxMessageBox::CancelButton));
   EXPECT_EQ(tab(window), wide(box->button(KxMessageBox::OkButton)->name()));
   EXPECT_EQ(tab(window), wide(box->button(KxMessageBox::CancelButton)->name()));
   tap(VK_ESCAPE);
-  ASSERT_TRUE(pumpUntil([&] { return window->prompt() == nullptr; }, kKeysMs));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return window->prompt() == nullptr; }, kKeysMs));
   EXPECT_FALSE(alive_.isNull());
   EXPECT_EQ(focused(window), L"cancelButton");
   tap(VK_RETURN);
-  ASSERT_TRUE(pumpUntil([&] { return window->prompt() != nullptr; }, kKeysMs));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return window->prompt() != nullptr; }, kKeysMs));
   EXPECT_EQ(tab(window, true), wide(window->prompt()->button(KxMessageBox::OkButton)->name()));
   tap(VK_RETURN);
-  EXPECT_TRUE(pumpUntil([&] { return alive_.isNull(); }, kKeysMs)) << "confirmed: the window closes";
+  EXPECT_TRUE(zelotest::serveUntil([&] { return alive_.isNull(); }, kKeysMs))
+      << "confirmed: the window closes";
 }
 
 }  // namespace

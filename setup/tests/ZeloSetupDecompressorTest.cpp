@@ -1,6 +1,6 @@
 #include "setup/ZeloSetupDecompressor.h"
 
-#include "base/DataFolders.h"
+#include "install/DataFolders.h"
 #include "setup/InstallDataFolders.h"
 #include "setup/InstallFolder.h"
 #include "setup/ZeloSetupControl.h"
@@ -108,8 +108,9 @@ TEST_F(DecompressorTest, InteractiveWaitsForTheUserThenClosesTheProduct) {
   control.startDecompress(true);
   ASSERT_TRUE(ui_->waitCalls(1));
   EXPECT_EQ(ui_->calls()[0], L"onShowZeloRunning");
-  Sleep(100);
-  EXPECT_EQ(ui_->calls().size(), 1u);  // still waiting for the user
+  // The worker has reached its wait for the user's answer without reporting anything more.
+  ASSERT_TRUE(zelotest::waitUntil([&] { return decompressor_->isWaitingForWake(); }));
+  EXPECT_EQ(ui_->calls().size(), 1u);
   control.forceQuit();
   ASSERT_TRUE(ui_->waitCalls(1 + 13 + 1, 20000));
   EXPECT_EQ(ui_->calls()[1], L"onShowProgress 0/13");

@@ -1,8 +1,8 @@
 // ZeloSetup.exe started as a real process: each silent outcome as its exit code.
-#include "base/DataFolders.h"
-#include "setup/InstallDataFolders.h"
 #include "base/FileUtils.h"
 #include "base/SpecialFolders.h"
+#include "install/DataFolders.h"
+#include "setup/InstallDataFolders.h"
 #include "setup/ProductNames.h"
 #include "setup/tests/InstallTraces.h"
 #include "setup/tests/RegistryFixture.h"
@@ -14,7 +14,6 @@
 #include <shlobj.h>
 #include <windows.h>
 
-#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -26,16 +25,6 @@ namespace {
 
 std::wstring setupLog() {
   return appDataFolder() + L"\\tarsel\\OrviZelo\\setup\\setupV2.log";
-}
-
-// Waits for a visible reaction of another process, up to timeoutMs.
-bool waitFor(const std::function<bool()>& done, DWORD timeoutMs = 20000) {
-  const DWORD start = GetTickCount();
-  while (!done()) {
-    if (GetTickCount() - start > timeoutMs) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-  }
-  return true;
 }
 
 std::wstring defaultFolder() {
@@ -196,7 +185,8 @@ TEST_F(ZeloSetupProgram, OptionInCapitalsIsNotRecognised) {
   HelperProcess setup;
   const std::wstring path = zelotest::binFolder() + L"\\ZeloSetup.exe";
   ASSERT_TRUE(setup.start(path, L"ZeloSetup.exe -SILENCE " + D(L"Capitals"), false));
-  ASSERT_TRUE(waitFor([] { return wizardui::findWizard() && !wizardui::findCheckWindow(); }));
+  ASSERT_TRUE(
+      zelotest::waitUntil([] { return wizardui::findWizard() && !wizardui::findCheckWindow(); }));
   EXPECT_TRUE(tail.contains(L"ZeloSetupControl::startSetup, install model is 0."));
   ASSERT_TRUE(wizardui::click(L"关闭"));
   ASSERT_TRUE(wizardui::waitShown(L"msgBoxCloseBtn"));
@@ -218,8 +208,9 @@ TEST_F(ZeloSetupProgram, InteractiveRunShowsTheCheckWindowAndItsCloseButtonEndsI
   const std::wstring path = zelotest::binFolder() + L"\\ZeloSetup.exe";
   ASSERT_TRUE(setup.start(path, L"ZeloSetup.exe", false));
   HWND window = nullptr;
-  ASSERT_TRUE(waitFor([&] { return (window = wizardui::findCheckWindow()) != nullptr; }));
-  ASSERT_TRUE(waitFor([&] {
+  ASSERT_TRUE(
+      zelotest::waitUntil([&] { return (window = wizardui::findCheckWindow()) != nullptr; }));
+  ASSERT_TRUE(zelotest::waitUntil([&] {
     return tail.contains(
         L"ZeloSetupUI::onShowSetupExist, post message MSG_SETUP_EXIST to check window.");
   }));
@@ -234,7 +225,7 @@ TEST_F(ZeloSetupProgram, InteractiveRunShowsTheCheckWindowAndItsCloseButtonEndsI
   // takes clicks only where it is drawn, so the click waits for the window's first frame.
   const int x = r.left + 339 + 14, y = r.top + 7 + 10;
   HDC screen = GetDC(nullptr);
-  EXPECT_TRUE(waitFor([&] {
+  EXPECT_TRUE(zelotest::waitUntil([&] {
     const COLORREF pixel = GetPixel(screen, x, y);
     return pixel != CLR_INVALID && pixel != RGB(0, 0, 0);
   }));

@@ -1,8 +1,8 @@
 // ZeloSetup.exe started as a person starts it, without options, and its wizard worked with real
 // keys and clicks: what an interactive installation leaves behind is what a silent one leaves.
-#include "base/DataFolders.h"
-#include "base/ShellLink.h"
 #include "base/SpecialFolders.h"
+#include "install/DataFolders.h"
+#include "install/ShellLink.h"
 #include "setup/InstallDataFolders.h"
 #include "setup/ProductNames.h"
 #include "setup/tests/InstallTraces.h"

@@ -1,6 +1,6 @@
 #include "setup/windows/WelcomePage.h"
 
-#include "base/InstallPath.h"
+#include "install/InstallPath.h"
 #include "setup/InstallDataFolders.h"
 #include "setup/windows/FolderDialog.h"
 #include "setup/windows/LicencePanel.h"

@@ -1,11 +1,11 @@
 #include "uninstall/ZeloFileCleaner.h"
 
-#include "base/DataFolders.h"
 #include "base/FileUtils.h"
+#include "base/ProcessImages.h"
 #include "base/WinHandles.h"
+#include "install/DataFolders.h"
 #include "testing/DirectoryLink.h"
 #include "testing/TestSupport.h"
-#include "base/ProcessImages.h"
 #include "uninstall/ProductInfo.h"
 #include "uninstall/UninstallNames.h"
 #include "uninstall/ZeloUninstallControl.h"

@@ -1,9 +1,9 @@
 #include "uninstall/tests/UninstallFixtures.h"
 
-#include "base/InstallRecord.h"
-#include "base/InstallerLock.h"
 #include "base/WideFormat.h"
 #include "base/WinHandles.h"
+#include "install/InstallRecord.h"
+#include "install/InstallerLock.h"
 
 #include <shlobj.h>
 

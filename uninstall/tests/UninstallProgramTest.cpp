@@ -1,9 +1,9 @@
 // Installation and removal as a user's script would run them: ZeloSetup.exe -silence, then
 // Uninstall.exe -silence from the install folder, which hands over to its relocated copy.
-#include "base/DataFolders.h"
-#include "base/InstallRecord.h"
-#include "base/ShellLink.h"
 #include "base/SpecialFolders.h"
+#include "install/DataFolders.h"
+#include "install/InstallRecord.h"
+#include "install/ShellLink.h"
 #include "setup/tests/InstallTraces.h"
 #include "testing/AccessTreeTool.h"
 #include "testing/PlantedLibraries.h"

@@ -1,6 +1,6 @@
 // The uninstaller's two windows in this process: their element trees, the prompt's round trip
 // with a real controller and real clicks, and the main window's progress.
-#include "base/InstallerLock.h"
+#include "install/InstallerLock.h"
 #include "uninstall/windows/ZeloMainWindow.h"
 #include "uninstall/windows/ZeloPromptWindow.h"
 
@@ -65,7 +65,7 @@ bool progressPending(KxFrameWindow* window) {
 // Real keys, to the window made foreground first.
 bool takeKeys(KxFrameWindow* window) {
   SetForegroundWindow(handle(window));
-  return pumpUntil([&] { return GetForegroundWindow() == handle(window); });
+  return zelotest::serveUntil([&] { return GetForegroundWindow() == handle(window); });
 }
 
 void tap(WORD key) {
@@ -116,7 +116,7 @@ class UninstallWindowsTest : public uninstalltest::UninstallTest {
     return window;
   }
   bool waitUntilGone() {
-    return pumpUntil([&] { return alive_.isNull(); }, 10000);
+    return zelotest::serveUntil([&] { return alive_.isNull(); }, 10000);
   }
   void TearDown() override {
     if (auto* window = kxCast<KxFrameWindow>(alive_.get())) window->close();
@@ -159,7 +159,7 @@ class PromptRoundTrip : public UninstallWindowsTest {
     prompt_ = ui_->promptWindow();
     ASSERT_NE(prompt_, nullptr);
     alive_ = KxWeakRef(prompt_);
-    ASSERT_TRUE(pumpUntil([&] { return IsWindowVisible(handle(prompt_)) != FALSE; }));
+    ASSERT_TRUE(zelotest::serveUntil([&] { return IsWindowVisible(handle(prompt_)) != FALSE; }));
   }
   void TearDown() override {
     UninstallWindowsTest::TearDown();
@@ -167,7 +167,7 @@ class PromptRoundTrip : public UninstallWindowsTest {
   }
   // Waits for the prompt to come back in the running state after running reports in all.
   bool backInRunningState(int reports) {
-    return pumpUntil(
+    return zelotest::serveUntil(
         [&] {
           return ui_->running.load() == reports && !alive_.isNull() &&
                  IsWindowVisible(handle(prompt_)) &&
@@ -237,12 +237,12 @@ TEST_F(UninstallWindowsTest, MainElementsSitWhereTheirAnchorsPutThem) {
 // The prompt keeps its size; the running state's taller geometry is taken back at once.
 TEST_F(UninstallWindowsTest, PromptKeepsItsSizeThroughResizesAndTheRunningState) {
   ZeloPromptWindow* window = show(new ZeloPromptWindow);
-  ASSERT_TRUE(pumpUntil([&] { return IsWindowVisible(handle(window)) != FALSE; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return IsWindowVisible(handle(window)) != FALSE; }));
   RECT r = {};
   GetWindowRect(handle(window), &r);
   SetWindowPos(handle(window), nullptr, r.left, r.top, 500, 400, SWP_NOZORDER | SWP_NOACTIVATE);
   window->setState(ZeloPromptWindow::RunningState);
-  ASSERT_TRUE(pumpUntil([&] {
+  ASSERT_TRUE(zelotest::serveUntil([&] {
     RECT now = {};
     GetWindowRect(handle(window), &now);
     return now.right - now.left == 356 && now.bottom - now.top == 216;
@@ -270,14 +270,15 @@ TEST_F(UninstallWindowsTest, ProgressMessagesOnlyRaiseTheBar) {
   window->creepTimer().stop();  // only the messages move the bar here
   for (WPARAM done : {400, 200, 765}) {
     ASSERT_TRUE(PostMessageW(handle(window), MSG_UNINST_PROGRESS, done, 1000));
-    ASSERT_TRUE(pumpUntil([&] { return !progressPending(window); }));
+    ASSERT_TRUE(zelotest::serveUntil([&] { return !progressPending(window); }));
   }
   EXPECT_DOUBLE_EQ(window->progressBar()->value(), 0.765);
   // The fill is drawn whole: blue from its left end to its right end, none past it.
   KxCanvas* canvas = &window->nativeWindow()->adapter()->canvas();
   const KxRectF fill = window->progressBar()->fillItem()->sceneBoundingRect();
   const int last = int(fill.x + fill.width) - 1;
-  ASSERT_TRUE(pumpUntil([&] { return pixelNear(canvas->pixel(last, 299), 0xFF2B7CE9u); }));
+  ASSERT_TRUE(
+      zelotest::serveUntil([&] { return pixelNear(canvas->pixel(last, 299), 0xFF2B7CE9u); }));
   for (int x = int(fill.x); x < int(fill.x + fill.width); x += 10)
     EXPECT_TRUE(pixelNear(canvas->pixel(x, 299), 0xFF2B7CE9u)) << "x " << x;
 }
@@ -288,7 +289,7 @@ TEST_F(UninstallWindowsTest, LateProgressCannotMoveTheBarBelowItsEnd) {
   zelotest::LogTail tail;
   ASSERT_TRUE(PostMessageW(handle(window), MSG_UNINST_FINISH, 0, 0));
   ASSERT_TRUE(PostMessageW(handle(window), MSG_UNINST_PROGRESS, 3, 10));
-  ASSERT_TRUE(pumpUntil([&] { return !progressPending(window); }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return !progressPending(window); }));
   EXPECT_TRUE(window->isFinished());
   EXPECT_DOUBLE_EQ(window->progressBar()->value(), 1.0);
   EXPECT_FALSE(window->creepTimer().isActive());
@@ -301,10 +302,10 @@ TEST_F(UninstallWindowsTest, LateProgressCannotMoveTheBarBelowItsEnd) {
 // before it the close button does nothing.
 TEST_F(UninstallWindowsTest, FinishSwapsTheBarForTheButtonThatClosesTheWindow) {
   ZeloMainWindow* window = show(new ZeloMainWindow);
-  ASSERT_TRUE(pumpUntil([&] { return IsWindowVisible(handle(window)) != FALSE; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return IsWindowVisible(handle(window)) != FALSE; }));
   clickNamed(window, L"closeButton");
   ASSERT_TRUE(PostMessageW(handle(window), MSG_UNINST_FINISH, 0, 0));
-  ASSERT_TRUE(pumpUntil([&] { return window->isFinished(); }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return window->isFinished(); }));
   ASSERT_FALSE(alive_.isNull()) << "closed before the finish";
   EXPECT_FALSE(window->progressBar()->isVisible());
   EXPECT_TRUE(window->closeButton()->isEnabled());
@@ -345,7 +346,7 @@ TEST_F(PromptRoundTrip, RunningInstallerKeepsTheRemovalWaitingUntilItHasEnded) {
                               std::wstring(L"helper hold-mutex ") + InstallerLock::kMutexName,
                               true));
   clickNamed(prompt_, L"okButton");
-  ASSERT_TRUE(pumpUntil(
+  ASSERT_TRUE(zelotest::serveUntil(
       [&] {
         return !alive_.isNull() && IsWindowVisible(handle(prompt_)) &&
                prompt_->state() == ZeloPromptWindow::InstallerRunningState;
@@ -413,11 +414,11 @@ TEST_F(PromptRoundTrip, TabWalksTheButtonsAndEnterConfirms) {
   ASSERT_EQ(focusOf(prompt_), ok);
   EXPECT_EQ(ok->background()->currentSlot(), KxGraphicsFrameItem::FocusSlot);
   tap(VK_TAB);
-  ASSERT_TRUE(pumpUntil([&] { return focusOf(prompt_) == cancel; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return focusOf(prompt_) == cancel; }));
   EXPECT_EQ(cancel->background()->currentSlot(), KxGraphicsFrameItem::FocusSlot);
   EXPECT_EQ(ok->background()->currentSlot(), KxGraphicsFrameItem::NormalSlot);
   tap(VK_TAB);
-  ASSERT_TRUE(pumpUntil([&] { return focusOf(prompt_) == ok; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return focusOf(prompt_) == ok; }));
   tap(VK_RETURN);
   ASSERT_TRUE(waitUntilGone());
   EXPECT_EQ(control_->exitCode(0), 0);  // the loop would end here: the run relocates
@@ -443,7 +444,7 @@ TEST_F(UninstallWindowsTest, AfterTheFinishTheKeyboardClosesTheMainWindow) {
     EXPECT_EQ(window->accelerator(VK_ESCAPE), window->closeButton());
     EXPECT_FALSE(window->closeButton()->isEnabled());
     ASSERT_TRUE(PostMessageW(handle(window), MSG_UNINST_FINISH, 0, 0));
-    ASSERT_TRUE(pumpUntil([&] { return window->isFinished(); }));
+    ASSERT_TRUE(zelotest::serveUntil([&] { return window->isFinished(); }));
     EXPECT_EQ(focusOf(window), window->sureButton());
     ASSERT_TRUE(takeKeys(window));
     tap(key);
@@ -467,7 +468,7 @@ void expectEveryControlNamed(const char* state) {
 // buttons as in the installer's windows), in every state of both windows.
 TEST_F(UninstallWindowsTest, EveryControlOfEveryStateHasAName) {
   ZeloPromptWindow* prompt = show(new ZeloPromptWindow);
-  ASSERT_TRUE(pumpUntil([&] { return IsWindowVisible(handle(prompt)) != FALSE; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return IsWindowVisible(handle(prompt)) != FALSE; }));
   expectEveryControlNamed("the question");
   prompt->setState(ZeloPromptWindow::RunningState);
   expectEveryControlNamed("the product running");
@@ -481,9 +482,9 @@ TEST_F(UninstallWindowsTest, EveryControlOfEveryStateHasAName) {
   ASSERT_TRUE(waitUntilGone());
 
   ZeloMainWindow* window = show(new ZeloMainWindow);
-  ASSERT_TRUE(pumpUntil([&] { return IsWindowVisible(handle(window)) != FALSE; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return IsWindowVisible(handle(window)) != FALSE; }));
   expectEveryControlNamed("the removal");
   ASSERT_TRUE(PostMessageW(handle(window), MSG_UNINST_FINISH, 0, 0));
-  ASSERT_TRUE(pumpUntil([&] { return window->isFinished(); }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return window->isFinished(); }));
   expectEveryControlNamed("its finish");
 }

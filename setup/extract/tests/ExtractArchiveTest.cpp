@@ -1,6 +1,6 @@
 #include "setup/extract/ExtractArchive.h"
 
-#include "base/DataFolders.h"
+#include "install/DataFolders.h"
 #include "setup/InstallDataFolders.h"
 #include "setup/extract/ArchiveExtraction.h"
 #include "setup/extract/CDiskOutputer.h"

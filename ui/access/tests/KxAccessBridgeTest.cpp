@@ -49,7 +49,7 @@ class KxAccessBridgeTest : public AccessTest {
     // The button's middle: the shadow margin, its place in the window, half its size.
     const int middleX = window_.shadowMargin() + 60 + 50;
     const int middleY = window_.shadowMargin() + 80 + 15;
-    return pumpUntil([&] { return canvasPixel(middleX, middleY) != 0; });
+    return zelotest::serveUntil([&] { return canvasPixel(middleX, middleY) != 0; });
   }
 
   uint32_t canvasPixel(int x, int y) {

@@ -114,11 +114,12 @@ TEST(KxApplication, DeleteLaterDeletesOnALaterTurnAndSkipsTheDead) {
   deleteLater(b);  // twice: deleted once
   delete b;        // by other means first
   EXPECT_EQ(deleted, std::vector<int>{2});
-  ASSERT_TRUE(pumpUntil([&] { return deleted.size() == 2; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return deleted.size() == 2; }));
   EXPECT_EQ(deleted, (std::vector<int>{2, 1}));
-  pumpUntil([] { return false; }, 60);
+  // The pass ends with nothing pending and its timer stopped; nothing was deleted twice.
+  EXPECT_TRUE(zelotest::serveUntil([] { return !KxDeferredDelete::instance().isTimerActive(); }));
   EXPECT_EQ(deleted.size(), 2u);
-  EXPECT_FALSE(KxDeferredDelete::instance().isTimerActive());
+  EXPECT_EQ(KxDeferredDelete::instance().pending(), 0u);
 }
 
 TEST(KxApplication, TeardownRunsPendingDeletions) {

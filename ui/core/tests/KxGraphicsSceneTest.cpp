@@ -255,7 +255,8 @@ class KxSceneUpdateTest : public ::testing::Test {
     scene.addView(&view);
   }
   bool waitForBatches(size_t count) {
-    return pumpUntil([&] { return view.batches.size() >= count && !scene.isUpdatePending(); });
+    return zelotest::serveUntil(
+        [&] { return view.batches.size() >= count && !scene.isUpdatePending(); });
   }
 
   KxGraphicsScene scene;

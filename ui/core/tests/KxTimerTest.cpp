@@ -5,6 +5,21 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// Serves messages until a fresh timer of intervalMs has fired times times. A timer that should
+// have stopped would fire in that time too: proving that one did not fire needs time to pass,
+// measured here in timer turns of the same loop rather than in a guessed sleep.
+void runTimerTurns(int intervalMs, int times) {
+  KxTimer witness;
+  int fired = 0;
+  witness.onTimeout([&](KxTimer*) { ++fired; });
+  witness.start(intervalMs);
+  EXPECT_TRUE(zelotest::serveUntil([&] { return fired >= times; }));
+}
+
+}  // namespace
+
 TEST(KxTimer, RepeatsUntilStopped) {
   KxTimer timer;
   int count = 0;
@@ -12,13 +27,13 @@ TEST(KxTimer, RepeatsUntilStopped) {
   timer.start(10);
   EXPECT_TRUE(timer.isActive());
   EXPECT_EQ(timer.interval(), 10);
-  ASSERT_TRUE(pumpUntil([&] { return count >= 3; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return count >= 3; }));
   timer.stop();
   EXPECT_FALSE(timer.isActive());
   EXPECT_EQ(timer.id(), -1);
   EXPECT_EQ(timer.interval(), -1);
   const int stopped = count;
-  pumpUntil([] { return false; }, 60);
+  runTimerTurns(10, 3);
   EXPECT_EQ(count, stopped);
 }
 
@@ -34,7 +49,7 @@ TEST(KxTimer, StartingAgainWithTheSameIntervalKeepsTheCountdown) {
   const int id = timer.id();
   timer.start(400);  // no restart: the same system timer goes on counting down
   EXPECT_EQ(timer.id(), id);
-  ASSERT_TRUE(pumpUntil([&] { return firedAt != 0; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return firedAt != 0; }));
   EXPECT_GE(firedAt - start, 350u);  // the clock may step in 16 ms ticks
 }
 
@@ -47,7 +62,7 @@ TEST(KxTimer, AnotherIntervalRestarts) {
   timer.start(10);
   EXPECT_EQ(timer.interval(), 10);
   EXPECT_NE(timer.id(), -1);
-  ASSERT_TRUE(pumpUntil([&] { return count >= 1; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return count >= 1; }));
   (void)first;
 }
 
@@ -63,7 +78,7 @@ TEST(KxTimer, RestartRunsAStoppedOrActiveTimerWithTheGivenInterval) {
   timer.restart(20);
   EXPECT_TRUE(timer.isActive());
   EXPECT_EQ(timer.interval(), 20);
-  ASSERT_TRUE(pumpUntil([&] { return count == 1; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return count == 1; }));
   EXPECT_FALSE(timer.isActive());
 }
 
@@ -94,8 +109,8 @@ TEST(KxTimer, SingleShotStopsItselfInItsCallback) {
     t->stop();
   });
   timer.start(5);
-  ASSERT_TRUE(pumpUntil([&] { return count >= 1; }));
-  pumpUntil([] { return false; }, 100);  // a timer still running would fire again meanwhile
+  ASSERT_TRUE(zelotest::serveUntil([&] { return count >= 1; }));
+  runTimerTurns(5, 3);  // a timer still running would fire again meanwhile
   EXPECT_EQ(count, 1);
 }
 
@@ -110,10 +125,10 @@ TEST(KxTimer, CallbackDeletingItsTimerEndsTheEmission) {
   });
   timer->onTimeout([&](KxTimer*) { ++later; });
   timer->start(5);
-  ASSERT_TRUE(pumpUntil([&] { return deleted; }));
-  pumpUntil([] { return false; }, 50);
+  ASSERT_TRUE(zelotest::serveUntil([&] { return deleted; }));
+  EXPECT_TRUE(zelotest::serveUntil([] { return timerServiceWindow() == nullptr; }));
+  runTimerTurns(5, 3);
   EXPECT_EQ(later, 0);
-  EXPECT_EQ(timerServiceWindow(), nullptr);
 }
 
 TEST(KxElapsedTimer, ExtendedTickCountKeepsGrowingOverAWrap) {
@@ -127,6 +142,8 @@ TEST(KxElapsedTimer, ExtendedTickCountKeepsGrowingOverAWrap) {
 
 TEST(KxElapsedTimer, MeasuresFromItsStart) {
   KxElapsedTimer timer;
+  // Time passing is what is measured here: the sleep is the input of the test, not a wait for a
+  // reaction, and only a lower bound is checked.
   Sleep(80);
   EXPECT_GE(timer.elapsed(), 40u);  // the clock may step in 16 ms ticks
   EXPECT_LE(timer.startValue(), elapsedMs());

@@ -4,6 +4,7 @@
 #include "ui/core/event/KxViewEventHandler.h"
 #include "ui/core/object/KxWeakRef.h"
 #include "ui/core/runtime/KxDebugOutput.h"
+#include "ui/core/runtime/KxDeferredDelete.h"
 #include "ui/core/runtime/KxPostedData.h"
 #include "ui/core/runtime/KxTimer.h"
 #include "ui/core/view/KxHostWindow.h"
@@ -42,7 +43,7 @@ TEST(KxWindowTest, LayeredWindowShowsItsSceneWithPerPixelAlpha) {
   const POINT o = w.origin();
   HDC screen = GetDC(nullptr);
   COLORREF shown = CLR_INVALID;
-  pumpUntil([&] {
+  zelotest::serveUntil([&] {
     shown = GetPixel(screen, o.x + 30, o.y + 30);
     return GetRValue(shown) == 220;
   });
@@ -60,7 +61,7 @@ TEST(KxWindowTest, ChangeInsideOneItemRepaintsOnlyItsRectangle) {
     painted.push_back(static_cast<KxPaintEvent*>(e)->updateRect);
   });
   w.button->setColor({30, 200, 30, 255});
-  ASSERT_TRUE(pumpUntil([&] { return !painted.empty(); }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return !painted.empty(); }));
   EXPECT_DOUBLE_EQ(painted[0].x, 20);
   EXPECT_DOUBLE_EQ(painted[0].y, 20);
   EXPECT_DOUBLE_EQ(painted[0].width, 60);
@@ -70,7 +71,8 @@ TEST(KxWindowTest, ChangeInsideOneItemRepaintsOnlyItsRectangle) {
   // Only the dirty part is named to the system; the screen shows the change.
   const POINT o = w.origin();
   HDC screen = GetDC(nullptr);
-  EXPECT_TRUE(pumpUntil([&] { return GetGValue(GetPixel(screen, o.x + 30, o.y + 30)) == 200; }));
+  EXPECT_TRUE(
+      zelotest::serveUntil([&] { return GetGValue(GetPixel(screen, o.x + 30, o.y + 30)) == 200; }));
   EXPECT_NEAR(GetBValue(GetPixel(screen, o.x + 150, o.y + 80)), 160 * 128 / 255, 4);
   ReleaseDC(nullptr, screen);
 }
@@ -89,7 +91,7 @@ TEST(KxWindowTest, RepaintInsidePendingRectangleRepaintsAllOfItAndSaysSo) {
   ValidateRect(w.handle(), nullptr);
   const RECT part = {30, 30, 40, 40};
   InvalidateRect(w.handle(), &part, FALSE);
-  ASSERT_TRUE(pumpUntil([&] { return !painted.empty(); }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return !painted.empty(); }));
   setKxDebugSink(previous);
   ASSERT_EQ(debugLines.size(), 1u);
   EXPECT_EQ(debugLines[0], L"KxGraphicsView::drawViewPort hi jack upateRect: ( 30, 30, 39, 39) to "
@@ -104,7 +106,7 @@ TEST(KxWindowTest, ClickReachesTheItemAtItsCoordinates) {
   ASSERT_TRUE(w.pointAt(35, 27));
   input::mouse(MOUSEEVENTF_LEFTDOWN);
   input::mouse(MOUSEEVENTF_LEFTUP);
-  ASSERT_TRUE(pumpUntil([&] { return !w.presses->presses.empty(); }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return !w.presses->presses.empty(); }));
   EXPECT_EQ(w.presses->presses[0].x, 15);
   EXPECT_EQ(w.presses->presses[0].y, 7);
   ASSERT_NE(w.view.window()->adapter()->lastMouseEvent(), nullptr);
@@ -122,10 +124,14 @@ TEST(KxWindowTest, PressThatDeletesTheWindowEndsItSafely) {
   ASSERT_TRUE(w.pointAt(35, 27));
   input::mouse(MOUSEEVENTF_LEFTDOWN);
   input::mouse(MOUSEEVENTF_LEFTUP);
-  ASSERT_TRUE(pumpUntil([&] { return !w.presses->presses.empty(); }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return !w.presses->presses.empty(); }));
   EXPECT_FALSE(IsWindow(native));
   EXPECT_EQ(w.view.window(), nullptr);
-  pumpUntil([] { return false; }, 60);  // the deferred deletion of the host runs
+  // The host window goes by deferred deletion; its pass must run cleanly.
+  EXPECT_TRUE(zelotest::serveUntil([] {
+    return KxDeferredDelete::instance().pending() == 0 &&
+           !KxDeferredDelete::instance().isTimerActive();
+  }));
 }
 
 // A press on the caption moves the window only once the pointer, held down, has left the drag
@@ -148,12 +154,13 @@ TEST(KxWindowTest, CaptionPressMovesTheWindowOnlyWhenDragged) {
   ASSERT_TRUE(w.pointAt(150, 80));
   input::mouse(MOUSEEVENTF_LEFTDOWN);
   input::mouse(MOUSEEVENTF_LEFTUP);
-  ASSERT_TRUE(pumpUntil([&] { return releases == 1; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return releases == 1; }));
   EXPECT_TRUE(at(0, 0));
   ASSERT_TRUE(w.pointAt(35, 27));
   input::mouse(MOUSEEVENTF_LEFTDOWN);
   input::mouse(MOUSEEVENTF_LEFTUP);
-  EXPECT_TRUE(pumpUntil([&] { return !w.presses->presses.empty(); })) << "the next click";
+  EXPECT_TRUE(zelotest::serveUntil([&] { return !w.presses->presses.empty(); }))
+      << "the next click";
 
   // The hand waits for the window at each step, as a person's eye would: input queued at once
   // would be aimed at windows by where they were before the capture.
@@ -163,13 +170,13 @@ TEST(KxWindowTest, CaptionPressMovesTheWindowOnlyWhenDragged) {
   });
   ASSERT_TRUE(w.pointAt(150, 80));
   input::mouse(MOUSEEVENTF_LEFTDOWN);
-  ASSERT_TRUE(pumpUntil([&] { return presses == 1; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return presses == 1; }));
   for (int step = 1; step <= 4; ++step) {
     input::moveTo(o.x + 150 + 10 * step, o.y + 80 + 5 * step);
-    EXPECT_TRUE(pumpUntil([&] { return at(10 * step, 5 * step); })) << step;
+    EXPECT_TRUE(zelotest::serveUntil([&] { return at(10 * step, 5 * step); })) << step;
   }
   input::mouse(MOUSEEVENTF_LEFTUP);
-  EXPECT_TRUE(pumpUntil([&] { return releases == 2; }));
+  EXPECT_TRUE(zelotest::serveUntil([&] { return releases == 2; }));
   EXPECT_TRUE(at(40, 20));
   EXPECT_EQ(w.presses->presses.size(), 1u);
 }
@@ -230,7 +237,8 @@ TEST(KxWindowTest, GeometryIsInclusiveAndCentringKeepsTheSize) {
   EXPECT_EQ(r.top, 60);
   EXPECT_EQ(r.right - r.left, 300) << "right and bottom are inclusive";
   EXPECT_EQ(r.bottom - r.top, 200);
-  ASSERT_TRUE(pumpUntil([&] { return w.canvas()->width() == 300; })) << "the canvas follows";
+  ASSERT_TRUE(zelotest::serveUntil([&] { return w.canvas()->width() == 300; }))
+      << "the canvas follows";
   window->center();
   RECT work = {};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
@@ -249,10 +257,10 @@ TEST(KxWindowTest, MaximisedWindowCoversTheWorkAreaAndIsAllClient) {
   ASSERT_TRUE(w.show());
   w.borders = {4, 4, 4, 4};
   ShowWindow(w.handle(), SW_MAXIMIZE);
-  ASSERT_TRUE(pumpUntil([&] { return IsZoomed(w.handle()) != 0; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return IsZoomed(w.handle()) != 0; }));
   RECT work = {}, r = {};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-  ASSERT_TRUE(pumpUntil([&] {
+  ASSERT_TRUE(zelotest::serveUntil([&] {
     GetWindowRect(w.handle(), &r);
     return r.left == work.left - 2 && r.right == work.right + 2;
   }));
@@ -263,7 +271,7 @@ TEST(KxWindowTest, MaximisedWindowCoversTheWorkAreaAndIsAllClient) {
   EXPECT_EQ(SendMessageW(w.handle(), WM_NCHITTEST, 0, MAKELPARAM(r.left + 1, r.top + 1)),
             HTCAPTION);
   ShowWindow(w.handle(), SW_RESTORE);
-  ASSERT_TRUE(pumpUntil([&] { return !IsZoomed(w.handle()); }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return !IsZoomed(w.handle()); }));
   EXPECT_EQ(SendMessageW(w.handle(), WM_NCHITTEST, 0, MAKELPARAM(100 + 1, 100 + 1)),
             HTTOPLEFT);
 }
@@ -272,11 +280,11 @@ TEST(KxWindowTest, MinimiseAndRestoreKeepTheContents) {
   LiveWindow w;
   ASSERT_TRUE(w.show());
   ShowWindow(w.handle(), SW_MINIMIZE);
-  ASSERT_TRUE(pumpUntil([&] { return IsIconic(w.handle()) != 0; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return IsIconic(w.handle()) != 0; }));
   EXPECT_EQ(w.canvas()->width(), 200) << "the minimised size is ignored";
   EXPECT_EQ(w.canvas()->height(), 100);
   ShowWindow(w.handle(), SW_RESTORE);
-  ASSERT_TRUE(pumpUntil([&] { return !IsIconic(w.handle()); }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return !IsIconic(w.handle()); }));
   EXPECT_EQ(redOf(w.canvasPixel(30, 30)), 220);
   EXPECT_NEAR(alphaOf(w.canvasPixel(150, 80)), 128, 2);
 }
@@ -292,7 +300,7 @@ TEST(KxWindowTest, SystemRepaintDoesNotDrawTwiceOverHalfTransparentPixels) {
   for (int round = 0; round < 2; ++round) {
     const RECT exposed = {100, 40, 180, 90};
     InvalidateRect(w.handle(), round ? nullptr : &exposed, FALSE);
-    ASSERT_TRUE(pumpUntil([&] { return paints == round + 1; }));
+    ASSERT_TRUE(zelotest::serveUntil([&] { return paints == round + 1; }));
     EXPECT_NEAR(alphaOf(w.canvasPixel(150, 80)), 128, 2);
   }
 }
@@ -337,7 +345,8 @@ TEST(KxWindowTest, WindowDestroyedBySystemIsForgottenAndFreedLater) {
   EXPECT_EQ(finals, 1);
   EXPECT_EQ(w.handle(), nullptr);
   EXPECT_EQ(KxHostWindow::fromHandle(native), nullptr);
-  EXPECT_TRUE(pumpUntil([&] { return host.isNull(); })) << "deferred deletion frees the host";
+  EXPECT_TRUE(zelotest::serveUntil([&] { return host.isNull(); }))
+      << "deferred deletion frees the host";
 }
 
 TEST(KxWindowTest, AltF4ReachesTheViewAsSystemCloseCommand) {
@@ -352,12 +361,12 @@ TEST(KxWindowTest, AltF4ReachesTheViewAsSystemCloseCommand) {
   ASSERT_TRUE(w.pointAt(35, 27));  // a click gives the window the keyboard
   input::mouse(MOUSEEVENTF_LEFTDOWN);
   input::mouse(MOUSEEVENTF_LEFTUP);
-  ASSERT_TRUE(pumpUntil([&] { return !w.presses->presses.empty(); }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return !w.presses->presses.empty(); }));
   input::key(VK_MENU, false);
   input::key(VK_F4, false);
   input::key(VK_F4, true);
   input::key(VK_MENU, true);
-  ASSERT_TRUE(pumpUntil([&] { return !commands.empty(); }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return !commands.empty(); }));
   EXPECT_EQ(commands[0] & 0xFFF0, WPARAM(SC_CLOSE));
   EXPECT_NE(w.handle(), nullptr);
 }
@@ -374,9 +383,9 @@ TEST(KxWindowTest, WheelArrivesInClientCoordinates) {
   ASSERT_TRUE(w.pointAt(40, 30));
   input::mouse(MOUSEEVENTF_LEFTDOWN);
   input::mouse(MOUSEEVENTF_LEFTUP);
-  ASSERT_TRUE(pumpUntil([&] { return !w.presses->presses.empty(); }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return !w.presses->presses.empty(); }));
   input::mouse(MOUSEEVENTF_WHEEL, DWORD(-WHEEL_DELTA));
-  ASSERT_TRUE(pumpUntil([&] { return !wheels.empty(); }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return !wheels.empty(); }));
   EXPECT_EQ(wheels[0].x, 40);
   EXPECT_EQ(wheels[0].y, 30);
   EXPECT_DOUBLE_EQ(deltas[0], -120);
@@ -438,6 +447,6 @@ TEST(KxPostedDataTest, ReceiverTakesTheDataOnce) {
     e->accept();
   });
   ASSERT_TRUE(kxPostData(w.handle(), WM_APP + 3, 0, std::make_unique<Tracked>(&alive)));
-  ASSERT_TRUE(pumpUntil([&] { return received == 1; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return received == 1; }));
   EXPECT_EQ(alive, 0);
 }

@@ -85,7 +85,7 @@ struct LiveWindow {
   // Shows the window and waits until its first frame is pushed.
   bool show() {
     view.show(SW_SHOWNORMAL, kRect);
-    return pumpUntil([this] { return canvasPixel(30, 30) != 0; });
+    return zelotest::serveUntil([this] { return canvasPixel(30, 30) != 0; });
   }
   HWND handle() const { return view.window() ? view.window()->handle() : nullptr; }
   KxCanvas* canvas() const {
@@ -142,7 +142,7 @@ inline bool LiveWindow::pointAt(int x, int y) {
   // reports nothing.
   input::moveTo(o.x + x + 3, o.y + y + 3);
   input::moveTo(o.x + x, o.y + y);
-  return pumpUntil([&] {
+  return zelotest::serveUntil([&] {
     const KxMouseEvent* last =
         view.window() && view.window()->adapter() ? view.window()->adapter()->lastMouseEvent() : nullptr;
     POINT cursor = {};

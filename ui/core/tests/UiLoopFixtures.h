@@ -4,13 +4,6 @@
 
 #include <windows.h>
 
-#include <functional>
-
-// Runs the thread's messages until done() holds or timeoutMs passed; returns done().
-inline bool pumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 3000) {
-  return zelotest::serveUntil(done, timeoutMs);
-}
-
 inline HWND timerServiceWindow() {
   HWND window = nullptr;
   // Only this process's service window counts.

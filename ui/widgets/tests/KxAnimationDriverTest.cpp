@@ -33,13 +33,13 @@ TEST_F(KxAnimationDriverTest, AnOpacityFadeIsHalfWayAtHalfTimeAndDeletesItselfAt
   ASSERT_TRUE(waitUntilRunning(1));
 
   step(250);
-  ASSERT_TRUE(pumpUntil([&] { return animation->currentTime() == 250; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return animation->currentTime() == 250; }));
   EXPECT_NEAR(item->opacity(), 0.5, 1e-12);
 
   step(250);
-  ASSERT_TRUE(pumpUntil([&] { return alive.isNull(); }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return alive.isNull(); }));
   EXPECT_DOUBLE_EQ(item->opacity(), 1.0);
-  EXPECT_TRUE(pumpUntil([] { return idle() && !driver().isTicking(); }));
+  EXPECT_TRUE(zelotest::serveUntil([] { return idle() && !driver().isTicking(); }));
 }
 
 TEST_F(KxAnimationDriverTest, ALateTickAdvancesEveryAnimationByItsRealDelay) {
@@ -51,11 +51,12 @@ TEST_F(KxAnimationDriverTest, ALateTickAdvancesEveryAnimationByItsRealDelay) {
   second->start();
   ASSERT_TRUE(waitUntilRunning(2));
   step(40);
-  ASSERT_TRUE(pumpUntil([&] { return first->currentTime() != 0 && second->currentTime() != 0; }));
+  ASSERT_TRUE(zelotest::serveUntil(
+      [&] { return first->currentTime() != 0 && second->currentTime() != 0; }));
   EXPECT_EQ(first->currentTime(), 40);
   EXPECT_EQ(second->currentTime(), 40);
   step(7);
-  ASSERT_TRUE(pumpUntil([&] { return second->currentTime() != 40; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return second->currentTime() != 40; }));
   EXPECT_EQ(first->currentTime(), 47);
   EXPECT_EQ(second->currentTime(), 47);
   first->stop();
@@ -75,7 +76,7 @@ TEST_F(KxAnimationDriverTest, DeletingARunningAnimationTakesItOutOfTheDriver) {
   EXPECT_EQ(driver().runningCount(), 1u);
   EXPECT_EQ(driver().leafCount(), 1);
   step(100);
-  ASSERT_TRUE(pumpUntil([&] { return survivor->currentTime() == 100; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return survivor->currentTime() == 100; }));
 
   KxPropertyAnimation* waiting = fade(item.get(), 1000);
   waiting->start();
@@ -93,7 +94,7 @@ TEST_F(KxAnimationDriverTest, AnItemThatDiesStopsItsAnimations) {
   item.reset();
   EXPECT_EQ(animation->state(), KxAbstractAnimation::Stopped);
   EXPECT_EQ(driver().runningCount(), 0u);
-  EXPECT_TRUE(pumpUntil([&] { return alive.isNull(); }));
+  EXPECT_TRUE(zelotest::serveUntil([&] { return alive.isNull(); }));
 }
 
 TEST_F(KxAnimationDriverTest, AStoppedAnimationKeptByItsOwnerCanRunAgain) {
@@ -102,7 +103,8 @@ TEST_F(KxAnimationDriverTest, AStoppedAnimationKeptByItsOwnerCanRunAgain) {
   animation->start();
   ASSERT_TRUE(waitUntilRunning(1));
   step(100);
-  ASSERT_TRUE(pumpUntil([&] { return animation->state() == KxAbstractAnimation::Stopped; }));
+  ASSERT_TRUE(
+      zelotest::serveUntil([&] { return animation->state() == KxAbstractAnimation::Stopped; }));
   EXPECT_DOUBLE_EQ(item->opacity(), 1.0);
   animation->start();
   EXPECT_EQ(animation->currentTime(), 0);

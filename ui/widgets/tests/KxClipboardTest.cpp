@@ -71,7 +71,7 @@ TEST(KxClipboardTest, ViewerChainMessagesArePassedOnToTheNextViewer) {
   EXPECT_TRUE(ChainRecorder::heard.empty()) << "the replacement is not told";
 
   clipboard.setClipboardText(L"changed");
-  EXPECT_TRUE(pumpUntil([] { return !ChainRecorder::heard.empty(); }))
+  EXPECT_TRUE(zelotest::serveUntil([] { return !ChainRecorder::heard.empty(); }))
       << "a clipboard change reaches the next viewer";
   ChainRecorder::heard.clear();
   SendMessageW(self, WM_CHANGECBCHAIN, WPARAM(GetDesktopWindow()), 0);

@@ -44,7 +44,7 @@ TEST_F(KxFrameItemDrawingTest, TheHoverSlotIsDrawnAtItsFadingOpacity) {
     for (const auto& point : points) {
       const double before = hover->opacity();
       step(point.stepMs);
-      ASSERT_TRUE(pumpUntil([&] { return hover->opacity() != before; }));
+      ASSERT_TRUE(zelotest::serveUntil([&] { return hover->opacity() != before; }));
       EXPECT_TRUE(pixelNear(drawn(), point.pixel)) << "opacity " << hover->opacity();
     }
     EXPECT_EQ(canvas.pixel(3, 3), 0u) << "nothing outside the frame";

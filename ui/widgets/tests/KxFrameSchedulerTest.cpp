@@ -52,7 +52,7 @@ TEST_F(KxFrameSchedulerTest, ATwoFrameGifStepsWithItsDelays) {
   EXPECT_EQ(scheduler().remaining(frame.get()), 100);
   EXPECT_TRUE(scheduler().isTimerActive());
   EXPECT_EQ(scheduler().interval(), 100);
-  ASSERT_TRUE(pumpUntil([&] { return frame->advances.size() >= 3; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return frame->advances.size() >= 3; }));
   const RecordingFrame::Advance expected[] = {{1, 200}, {0, 100}, {1, 200}};
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(frame->advances[i].frame, expected[i].frame) << "advance " << i;
@@ -84,7 +84,7 @@ TEST_F(KxFrameSchedulerTest, AnItemDestroyedWithAFramePendingLeavesTheScheduler)
   doomed.reset();
   EXPECT_EQ(scheduler().pendingCount(), 1u);
   KxImage* image = survivor->currentImage();
-  ASSERT_TRUE(pumpUntil([&] { return image->activeFrame() == 1; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return image->activeFrame() == 1; }));
   survivor.reset();
   EXPECT_EQ(scheduler().pendingCount(), 0u);
   EXPECT_FALSE(scheduler().isTimerActive());
@@ -112,7 +112,7 @@ TEST_F(KxFrameSchedulerTest, AnAdvanceThatDestroysAnotherDueItemIsSurvived) {
   killer->setStateImage(KxGraphicsFrameItem::NormalSlot, twoFrameImage());
   killer->victim = &victim;
   KxImage* image = killer->currentImage();
-  ASSERT_TRUE(pumpUntil([&] { return image->activeFrame() == 1; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return image->activeFrame() == 1; }));
   EXPECT_EQ(victim, nullptr);
   EXPECT_EQ(scheduler().pendingCount(), 1u);
   killer.reset();

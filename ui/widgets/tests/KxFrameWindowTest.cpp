@@ -71,10 +71,10 @@ TEST_F(KxFrameWindowTest, AWindowPlacedBeforeItIsShownDrawsItsContent) {
   EXPECT_EQ(frame.top, 80);
   KxCanvas* canvas = &window->nativeWindow()->adapter()->canvas();
   // The button, 10 units inside the 5-unit shadow margin.
-  EXPECT_TRUE(pumpUntil([&] { return canvas->pixel(45, 25) >> 24 == 0xFF; }))
+  EXPECT_TRUE(zelotest::serveUntil([&] { return canvas->pixel(45, 25) >> 24 == 0xFF; }))
       << "the content is drawn inside the window";
   window->close();
-  EXPECT_TRUE(pumpUntil([&] { return alive.isNull(); }));
+  EXPECT_TRUE(zelotest::serveUntil([&] { return alive.isNull(); }));
 }
 
 // Maximised, the window drops its shadow margin, rounded clip and border; restored, it has
@@ -127,7 +127,7 @@ TEST_F(KxFrameWindowTest, DestroyedWindowIsDeletedOnlyAfterTheHandlerReturns) {
   KxWeakRef alive(window);
   window->close();
   EXPECT_FALSE(alive.isNull()) << "deleted inside WM_DESTROY";
-  EXPECT_TRUE(pumpUntil([&] { return alive.isNull(); }));
+  EXPECT_TRUE(zelotest::serveUntil([&] { return alive.isNull(); }));
 }
 
 // A window with caption mode 1 over a button with caption mode 0.

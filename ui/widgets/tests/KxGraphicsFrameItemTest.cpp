@@ -140,11 +140,11 @@ TEST_F(KxGraphicsFrameItemTest, TheHoverSlotFadesInAndOut) {
       if (point.stepMs) {
         const double before = hover->opacity();
         step(point.stepMs);
-        ASSERT_TRUE(pumpUntil([&] { return hover->opacity() != before; }));
+        ASSERT_TRUE(zelotest::serveUntil([&] { return hover->opacity() != before; }));
       }
       EXPECT_NEAR(hover->opacity(), point.opacity, 1e-12) << "after " << point.stepMs;
     }
-    ASSERT_TRUE(pumpUntil([] { return idle(); }));
+    ASSERT_TRUE(zelotest::serveUntil([] { return idle(); }));
   }
 }
 
@@ -154,14 +154,14 @@ TEST_F(KxGraphicsFrameItemTest, ANewFadeOfTheSameSlotLeavesOnlyItRunning) {
   frame->setHover(true);
   ASSERT_TRUE(waitUntilRunning(1));
   step(75);
-  ASSERT_TRUE(pumpUntil([&] { return hover->opacity() != 0.0; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return hover->opacity() != 0.0; }));
   frame->setHover(false);
   EXPECT_EQ(driver().leafCount(), 1);
   EXPECT_EQ(driver().runningCount() + driver().waitingCount(), 1u);
   EXPECT_DOUBLE_EQ(hover->opacity(), 1.0);  // the fade out starts from its own start value
   ASSERT_TRUE(waitUntilRunning(1));
   step(380);
-  ASSERT_TRUE(pumpUntil([] { return idle(); }));
+  ASSERT_TRUE(zelotest::serveUntil([] { return idle(); }));
   EXPECT_DOUBLE_EQ(hover->opacity(), 0.0);
 }
 

@@ -39,7 +39,7 @@ struct EditWindow : LiveWindow {
     if (!pointAt(x, y)) return false;
     input::mouse(MOUSEEVENTF_LEFTDOWN);
     input::mouse(MOUSEEVENTF_LEFTUP);
-    return pumpUntil([this] { return edit->hasFocus(); });
+    return zelotest::serveUntil([this] { return edit->hasFocus(); });
   }
 };
 
@@ -61,17 +61,17 @@ TEST(KxLineEditWindowTest, ClickedEditBlinksItsCaretAndTakesRealKeys) {
   ASSERT_TRUE(w.show());
   ASSERT_TRUE(w.clickInto(EditWindow::kEditX + 50, EditWindow::kEditY + 11));
   EXPECT_EQ(KxInputFocusPainter::instance().widget(), w.edit);
-  EXPECT_TRUE(pumpUntil([&] { return w.caretShown(); })) << "the caret shows";
-  EXPECT_TRUE(pumpUntil([&] { return !w.caretShown(); })) << "and hides";
-  EXPECT_TRUE(pumpUntil([&] { return w.caretShown(); })) << "and shows again";
+  EXPECT_TRUE(zelotest::serveUntil([&] { return w.caretShown(); })) << "the caret shows";
+  EXPECT_TRUE(zelotest::serveUntil([&] { return !w.caretShown(); })) << "and hides";
+  EXPECT_TRUE(zelotest::serveUntil([&] { return w.caretShown(); })) << "and shows again";
 
   for (WORD key : {'Z', 'E', 'L', 'O', '1'}) tap(key);
-  EXPECT_TRUE(pumpUntil([&] { return w.content() == L"zelo1"; }));
+  EXPECT_TRUE(zelotest::serveUntil([&] { return w.content() == L"zelo1"; }));
   tap(VK_BACK);
   tap(VK_HOME);
   chord(VK_SHIFT, VK_END);
   tap('X');
-  EXPECT_TRUE(pumpUntil([&] { return w.content() == L"x"; }));
+  EXPECT_TRUE(zelotest::serveUntil([&] { return w.content() == L"x"; }));
 }
 
 TEST(KxLineEditWindowTest, PasteTakesWhatAnotherProcessPutOnTheClipboard) {
@@ -84,7 +84,7 @@ TEST(KxLineEditWindowTest, PasteTakesWhatAnotherProcessPutOnTheClipboard) {
                            L"zelo_test_helper.exe set-clipboard " + kPath, false));
   ASSERT_EQ(helper.waitExit(), 0);
   chord(VK_CONTROL, 'V');
-  EXPECT_TRUE(pumpUntil([&] { return w.content() == kPath; }));
+  EXPECT_TRUE(zelotest::serveUntil([&] { return w.content() == kPath; }));
   EXPECT_EQ(w.edit->document()->positionCursor()->position(), int(kPath.size()));
   EXPECT_LT(w.edit->editText()->textOrigin().x, 0) << "scrolled to the caret";
 }

@@ -158,7 +158,7 @@ TEST_F(KxMessageBoxTest, EachButtonSendsOneEventNamingItThenTheBoxGoes) {
     EXPECT_EQ(world.answers[0], button);
     ASSERT_FALSE(alive.isNull()) << "deleted inside its own click";
     EXPECT_FALSE(world.box->isVisible());
-    EXPECT_TRUE(pumpUntil([&] { return alive.isNull(); }));
+    EXPECT_TRUE(zelotest::serveUntil([&] { return alive.isNull(); }));
     EXPECT_EQ(world.answers.size(), 1u);
   }
 }
@@ -207,17 +207,17 @@ TEST_F(KxMessageBoxFlashTest, AClickBesideThePanelBlinksTheBorderOnce) {
   EXPECT_EQ(world.box->flash(), 1);
   EXPECT_FALSE(world.box->border()->isVisible());
   step(500);
-  ASSERT_TRUE(pumpUntil([&] { return world.box->flash() >= 15; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return world.box->flash() >= 15; }));
   const int halfway = world.box->flash();
   EXPECT_EQ(world.box->border()->isVisible(), halfway % 2 == 0);
 
   world.clickBeside();
-  EXPECT_TRUE(pumpUntil([&] { return driver().waitingCount() == 0; }));
+  EXPECT_TRUE(zelotest::serveUntil([&] { return driver().waitingCount() == 0; }));
   EXPECT_EQ(driver().runningCount(), 1u);
   EXPECT_GE(world.box->flash(), halfway);
 
   step(500);
-  ASSERT_TRUE(pumpUntil([&] { return idle(); }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return idle(); }));
   EXPECT_EQ(world.box->flash(), 30);
   EXPECT_TRUE(world.box->border()->isVisible());
   EXPECT_EQ(world.clicksBelow, 0);
@@ -240,13 +240,13 @@ TEST_F(KxMessageBoxTest, ARealClickOnOkAnswersTheBoxOverARealWindow) {
   box->show();
   window.show(SW_SHOWNORMAL);
   const HWND handle = window.nativeWindow()->handle();
-  ASSERT_TRUE(pumpUntil([&] { return IsWindowVisible(handle); }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return IsWindowVisible(handle); }));
   // In the window's own coordinates: the scene places the window's content where it stands.
   const KxRectF content = window.fullContentLayer()->sceneBoundingRect();
   const KxRectF r = ok->sceneBoundingRect();
   const int cx = int(r.x - content.x + r.width / 2), cy = int(r.y - content.y + r.height / 2);
   // Until its first frame the layered window has no shape, and clicks pass through it.
-  ASSERT_TRUE(pumpUntil([&] {
+  ASSERT_TRUE(zelotest::serveUntil([&] {
     KxWindowAdapter* adapter = window.nativeWindow()->adapter();
     return adapter && adapter->canvas().pixel(cx, cy) != 0;
   }));
@@ -257,7 +257,7 @@ TEST_F(KxMessageBoxTest, ARealClickOnOkAnswersTheBoxOverARealWindow) {
   input::moveTo(x, y);
   input::mouse(MOUSEEVENTF_LEFTDOWN);
   input::mouse(MOUSEEVENTF_LEFTUP);
-  ASSERT_TRUE(pumpUntil([&] { return alive.isNull(); }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return alive.isNull(); }));
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(answers[0], ok);
 }

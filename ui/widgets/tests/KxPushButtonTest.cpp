@@ -142,15 +142,15 @@ TEST_F(KxPushButtonHoverTest, TheHoverImageFadesInAndOut) {
   ASSERT_TRUE(button->background()->isHover());
   ASSERT_TRUE(waitUntilRunning(1));
   step(150);
-  ASSERT_TRUE(pumpUntil([&] { return hover->opacity() == 1.0; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return hover->opacity() == 1.0; }));
   world.move(500, 500);
   ASSERT_FALSE(button->background()->isHover());
   ASSERT_TRUE(waitUntilRunning(1));
   step(379);
-  ASSERT_TRUE(pumpUntil([&] { return hover->opacity() < 1.0; }));
+  ASSERT_TRUE(zelotest::serveUntil([&] { return hover->opacity() < 1.0; }));
   EXPECT_GT(hover->opacity(), 0.0);
   step(1);
-  EXPECT_TRUE(pumpUntil([&] { return hover->opacity() == 0.0; }));
+  EXPECT_TRUE(zelotest::serveUntil([&] { return hover->opacity() == 0.0; }));
 }
 
 }  // namespace

@@ -12,13 +12,14 @@
 class SteppedClockTest : public GdiplusTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(pumpUntil([&] { return idle(); })) << "animations of an earlier test still run";
+    ASSERT_TRUE(zelotest::serveUntil([&] { return idle(); }))
+        << "animations of an earlier test still run";
     driver().clock().setSource([this] { return now_; });
   }
   void TearDown() override {
     // Whatever is left runs out at once, before the driver goes back to the real clock.
     step(kLongerThanAnyAnimationMs);
-    EXPECT_TRUE(pumpUntil([&] { return idle(); }));
+    EXPECT_TRUE(zelotest::serveUntil([&] { return idle(); }));
     driver().clock().setSource(nullptr);
   }
 
@@ -29,7 +30,7 @@ class SteppedClockTest : public GdiplusTest {
   }
   // Waits until the start-stop timer has moved count animations to the running list.
   static bool waitUntilRunning(size_t count) {
-    return pumpUntil([&] {
+    return zelotest::serveUntil([&] {
       return driver().runningCount() == count && driver().waitingCount() == 0;
     });
   }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/InstallRecord.h"
+#include "install/InstallRecord.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
-#include "DataFolders.h"
+#include "install/DataFolders.h"
 
-#include "InstallPath.h"
-#include "Md5.h"
-#include "SpecialFolders.h"
-#include "TextConvert.h"
+#include "base/Md5.h"
+#include "base/SpecialFolders.h"
+#include "base/TextConvert.h"
+#include "install/InstallPath.h"
 
 #include <shlobj.h>
 #include <windows.h>

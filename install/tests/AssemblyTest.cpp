@@ -1,5 +1,5 @@
-#include "base/AssemblyIdentity.h"
-#include "base/AssemblyInstaller.h"
+#include "install/AssemblyIdentity.h"
+#include "install/AssemblyInstaller.h"
 
 #include "base/TextConvert.h"
 #include "testing/TestSupport.h"

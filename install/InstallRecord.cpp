@@ -1,4 +1,4 @@
-#include "base/InstallRecord.h"
+#include "install/InstallRecord.h"
 
 #include "base/PathText.h"
 #include "base/TextConvert.h"

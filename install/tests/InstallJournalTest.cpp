@@ -1,4 +1,4 @@
-#include "base/InstallJournal.h"
+#include "install/InstallJournal.h"
 
 #include "testing/TestSupport.h"
 

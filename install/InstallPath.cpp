@@ -1,4 +1,4 @@
-#include "base/InstallPath.h"
+#include "install/InstallPath.h"
 
 #include "base/PathText.h"
 #include "base/TextConvert.h"

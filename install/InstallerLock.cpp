@@ -1,4 +1,4 @@
-#include "base/InstallerLock.h"
+#include "install/InstallerLock.h"
 
 #include <cstdint>
 #include <cwchar>

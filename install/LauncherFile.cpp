@@ -1,4 +1,4 @@
-#include "base/LauncherFile.h"
+#include "install/LauncherFile.h"
 
 #include "base/XmlDocument.h"
 

@@ -1,4 +1,4 @@
-#include "base/DataFolders.h"
+#include "install/DataFolders.h"
 
 #include "base/SpecialFolders.h"
 #include "testing/TestSupport.h"

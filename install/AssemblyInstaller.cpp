@@ -1,9 +1,9 @@
-#include "base/AssemblyInstaller.h"
+#include "install/AssemblyInstaller.h"
 
-#include "base/AssemblyIdentity.h"
 #include "base/ComPtr.h"
 #include "base/PathText.h"
 #include "base/WinHandles.h"
+#include "install/AssemblyIdentity.h"
 
 #include <windows.h>
 

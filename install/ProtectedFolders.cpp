@@ -1,4 +1,4 @@
-#include "base/ProtectedFolders.h"
+#include "install/ProtectedFolders.h"
 
 #include "base/PathText.h"
 #include "base/SpecialFolders.h"

@@ -1,6 +1,6 @@
-#include "base/InstallRecord.h"
+#include "install/InstallRecord.h"
 
-#include "base/ProductInstallation.h"
+#include "install/ProductInstallation.h"
 #include "testing/TestSupport.h"
 
 #include <windows.h>

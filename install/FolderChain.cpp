@@ -1,4 +1,4 @@
-#include "base/FolderChain.h"
+#include "install/FolderChain.h"
 
 #include "base/FileUtils.h"
 #include "base/PathText.h"

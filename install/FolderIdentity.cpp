@@ -1,4 +1,4 @@
-#include "base/FolderIdentity.h"
+#include "install/FolderIdentity.h"
 
 #include "base/FileUtils.h"
 #include "base/PathText.h"

@@ -1,4 +1,4 @@
-#include "base/ShellLink.h"
+#include "install/ShellLink.h"
 
 ShellLink::ShellLink() {
   comStarted_ = SUCCEEDED(CoInitialize(nullptr));

@@ -1,7 +1,7 @@
-#include "base/ProductInstallation.h"
+#include "install/ProductInstallation.h"
 
-#include "base/LauncherFile.h"
 #include "base/PathText.h"
+#include "install/LauncherFile.h"
 
 #include <windows.h>
 

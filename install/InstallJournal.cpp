@@ -1,4 +1,4 @@
-#include "base/InstallJournal.h"
+#include "install/InstallJournal.h"
 
 #include "base/FileUtils.h"
 #include "base/LogFile.h"

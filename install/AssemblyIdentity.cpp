@@ -1,8 +1,8 @@
-#include "AssemblyIdentity.h"
+#include "install/AssemblyIdentity.h"
 
-#include "WideFormat.h"
-#include "XmlDocument.h"
-#include "XmlText.h"
+#include "base/WideFormat.h"
+#include "base/XmlDocument.h"
+#include "base/XmlText.h"
 
 #include <algorithm>
 #include <cstdio>
