@@ -1,6 +1,7 @@
 // The smallest layered window of our own, the peer of the framework's first frame: plain
-// Win32 and GDI+, one 490 x 370 window at (100, 100) with a filled background and one skin
-// image, shown until it is closed.
+// Win32 and GDI+, one window of 490 x 370 at 96 DPI (times DPI / 96 on other screens, the size
+// of the wizard there) at (100, 100) with a filled background and one skin image, shown until
+// it is closed.
 #include "ui/core/resource/KxSkin.h"
 
 #include <windows.h>
@@ -10,7 +11,14 @@
 
 namespace {
 
-constexpr int kWidth = 490, kHeight = 370;
+int screenDpi() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  return dpi > 0 ? dpi : 96;
+}
+
+const int kWidth = MulDiv(490, screenDpi(), 96), kHeight = MulDiv(370, screenDpi(), 96);
 
 Gdiplus::Bitmap* skinImage(const wchar_t* name) {
   for (int i = 0; i < kxSkinTable.count; ++i) {
