@@ -32,7 +32,7 @@ class SetupFirstFrameTest : public GdiplusTest {
  protected:
   void TearDown() override {
     if (auto* window = kxCast<KxFrameWindow>(alive_.get())) window->close();
-    EXPECT_TRUE(pumpUntil([&] { return alive_.isNull(); }));
+    EXPECT_TRUE(zelotest::serveUntil([&] { return alive_.isNull(); }));
   }
   // Shows window and gives the comparison of its first frame.
   std::string firstFrame(KxFrameWindow* window, const std::string& name) {

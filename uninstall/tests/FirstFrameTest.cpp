@@ -28,7 +28,7 @@ TEST_F(UninstallFirstFrameTest, Question) {
   ASSERT_TRUE(native && native->adapter());
   EXPECT_EQ(firstframes::compare("uninstall-question", native->adapter()->canvas()), "");
   window->close();
-  EXPECT_TRUE(pumpUntil([&] { return alive.isNull(); }));
+  EXPECT_TRUE(zelotest::serveUntil([&] { return alive.isNull(); }));
 }
 
 }  // namespace
