@@ -450,3 +450,35 @@ TEST(KxPostedDataTest, ReceiverTakesTheDataOnce) {
   ASSERT_TRUE(zelotest::serveUntil([&] { return received == 1; }));
   EXPECT_EQ(alive, 0);
 }
+
+// A window moved to a screen of twice the DPI (WM_DPICHANGED, sent here: Wine has one screen)
+// takes the suggested rectangle, draws its logical scene at the new scale, and maps the mouse
+// back to logical units before the scene sees it.
+TEST(KxWindowTest, DpiChangeTakesTheSuggestedRectangleAndScalesDrawingAndInput) {
+  LiveWindow w;
+  ASSERT_TRUE(w.show());
+  RECT suggested = {100, 100, 500, 300};
+  SendMessageW(w.handle(), 0x02E0, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+  RECT r = {};
+  GetWindowRect(w.handle(), &r);
+  EXPECT_EQ(r.right - r.left, 400);
+  EXPECT_EQ(r.bottom - r.top, 200);
+  ASSERT_EQ(w.canvas()->width(), 400);
+  EXPECT_EQ(w.view.window()->clientSize().width, 200);
+  // The button (20, 20, 60 x 30) covers device pixels (40, 40) to (159, 99).
+  EXPECT_EQ(redOf(w.canvasPixel(158, 98)), 220);
+  EXPECT_NE(redOf(w.canvasPixel(162, 98)), 220);
+  // A real click at device point (100, 70) is logical (50, 35): item point (30, 15).
+  const POINT o = w.origin();
+  input::moveTo(o.x + 103, o.y + 73);
+  input::moveTo(o.x + 100, o.y + 70);
+  ASSERT_TRUE(zelotest::serveUntil([&] {
+    const KxMouseEvent* last = w.view.window()->adapter()->lastMouseEvent();
+    return last && last->windowPos.x == 50 && last->windowPos.y == 35;
+  }));
+  input::mouse(MOUSEEVENTF_LEFTDOWN);
+  input::mouse(MOUSEEVENTF_LEFTUP);
+  ASSERT_TRUE(zelotest::serveUntil([&] { return !w.presses->presses.empty(); }));
+  EXPECT_EQ(w.presses->presses[0].x, 30);
+  EXPECT_EQ(w.presses->presses[0].y, 15);
+}
