@@ -1,7 +1,7 @@
 // ZeloSetup.exe on screens of 144 and 192 DPI: its wizard is the 96-DPI wizard times the scale,
 // window and controls alike, as a screen reader reads them, and a real click at a control's
 // reported centre presses it: the wizard installs with the mouse alone.
-#include "base/DataFolders.h"
+#include "install/DataFolders.h"
 #include "setup/InstallDataFolders.h"
 #include "setup/ProductNames.h"
 #include "setup/tests/InstallTraces.h"
