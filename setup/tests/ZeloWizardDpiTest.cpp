@@ -160,4 +160,6 @@ TEST_F(ZeloWizardDpi, TheMouseAloneInstallsAt192Dpi) {
   EXPECT_EQ(setup.waitExit(30000), 0);
   EXPECT_TRUE(zelotest::waitUntil([&] { return pathExists(folder() + L"OrviZelo.exe.record"); }))
       << "the product started by \"完成\"";
+  // Its window shows before the test ends, so that the test's end can ask it to quit.
+  EXPECT_TRUE(zelotest::waitUntil([] { return FindWindowW(kMainFrameClass, nullptr) != nullptr; }));
 }
