@@ -23,7 +23,7 @@ class SetupSkinTest : public GdiplusTest {
 }  // namespace
 
 TEST_F(SetupSkinTest, TablesHoldTheFilesTheWindowsName) {
-  EXPECT_EQ(zeloSetupImages.count, 25);
+  EXPECT_EQ(zeloSetupImages.count, 50);  // 25 images, each also at 2x
   EXPECT_EQ(zeloSetupLocaleFiles.count, 4);
 }
 
@@ -51,7 +51,7 @@ TEST_F(SetupSkinTest, ImagesHaveTheSizesTheLayoutsUse) {
        L"switch_in_decompress_3_zh-CN",
        480, 246},
   };
-  int count = 0;
+  int count = 0, count2x = 0;
   for (const auto& g : groups) {
     const std::wstring names = g.names;
     for (size_t start = 0; start < names.size();) {
@@ -62,10 +62,21 @@ TEST_F(SetupSkinTest, ImagesHaveTheSizesTheLayoutsUse) {
       EXPECT_EQ(pixmap.width(), g.width) << url;
       EXPECT_EQ(pixmap.height(), g.height) << url;
       ++count;
+      // Its 2x image (all but the installing page's pictures) has twice the pixels each way; on
+      // this 96-DPI screen it loads as an image of one pixel a unit.
+      const std::wstring name = names.substr(start, end - start);
+      if (name.rfind(L"switch_in_decompress", 0) != 0) {
+        const std::wstring doubled = L"setup:" + name + L"@2x.png";
+        KxPixmap large(KxString(doubled.c_str()));
+        EXPECT_EQ(large.width(), 2 * g.width) << doubled;
+        EXPECT_EQ(large.height(), 2 * g.height) << doubled;
+        ++count2x;
+      }
       start = end + 1;
     }
   }
   EXPECT_EQ(count, 28);
+  EXPECT_EQ(count2x, 25);
 }
 
 TEST_F(SetupSkinTest, LicenceIsUtf8Text) {
