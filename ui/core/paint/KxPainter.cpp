@@ -35,10 +35,7 @@ CombineMode combineMode(int operation) {
 // A scaled canvas starts with its scale as the world transform, so that logical coordinates
 // land on device pixels.
 KxPainter::KxPainter(KxCanvas* canvas) : canvas_(canvas) {
-  if (!canvas_ || canvas_->scale() == 1) return;
-  setTransform(KxTransform());
-  // Images are magnified or reduced to the device's pixels: smoothly.
-  if (ready()) GdipSetInterpolationMode(canvas_->graphics(), InterpolationModeHighQualityBicubic);
+  if (canvas_ && canvas_->scale() != 1) setTransform(KxTransform());
 }
 
 KxPainter::~KxPainter() {
@@ -187,9 +184,18 @@ void KxPainter::drawPixmap(const KxRectF& t, const KxPixmap& pixmap, const KxRec
     target.width += kHair;
     target.height += kHair;
   }
-  status_ = GdipDrawImageRectRect(canvas_->graphics(), pixmap.image()->bitmap(), f(target.x),
-                                  f(target.y), f(target.width), f(target.height), f(s.x), f(s.y),
-                                  f(s.width), f(s.height), UnitPixel, nullptr, nullptr, nullptr);
+  // NOTE: an image of fewer pixels a unit than the canvas is magnified smoothly (bicubic);
+  // one of as many pixels lands on the device's pixels as it is, and GDI+'s high-quality filter
+  // would only cost time (under Wine, most of a 200 % window's first frame).
+  GpGraphics* g = canvas_->graphics();
+  const bool magnified = pixmap.density() < canvas_->scale();
+  if (magnified) GdipSetInterpolationMode(g, InterpolationModeHighQualityBicubic);
+  status_ = GdipDrawImageRectRect(g, pixmap.image()->bitmap(), f(target.x), f(target.y),
+                                  f(target.width), f(target.height), f(s.x), f(s.y), f(s.width),
+                                  f(s.height), UnitPixel, nullptr, nullptr, nullptr);
+  if (magnified)
+    GdipSetInterpolationMode(
+        g, static_cast<InterpolationMode>(KxRenderQuality::instance().interpolationMode));
 }
 
 void KxPainter::drawNinePatch(const KxRect& target, const KxPixmap& pixmap,
