@@ -74,11 +74,12 @@ void KxPainter::setTransform(const KxTransform& logical) {
   status_ = GdipSetWorldTransform(canvas_->graphics(), matrix.get());
   matrix.reset();
   KxDeviceState& device = canvas_->deviceState();
-  device.wholePixelTranslation = status_ == Ok && t.m11() == 1 && t.m22() == 1 &&
-                                 t.m12() == 0 && t.m21() == 0 && kxIsWholePixel(t.dx()) &&
-                                 kxIsWholePixel(t.dy());
-  device.dx = device.wholePixelTranslation ? int(t.dx()) : 0;
-  device.dy = device.wholePixelTranslation ? int(t.dy()) : 0;
+  device.wholePixelMapping = status_ == Ok && t.m11() == scale && t.m22() == scale &&
+                             t.m12() == 0 && t.m21() == 0 && kxIsWholePixel(scale) && scale >= 1 &&
+                             kxIsWholePixel(t.dx()) && kxIsWholePixel(t.dy());
+  device.scale = device.wholePixelMapping ? int(scale) : 1;
+  device.dx = device.wholePixelMapping ? int(t.dx()) : 0;
+  device.dy = device.wholePixelMapping ? int(t.dy()) : 0;
 }
 
 void KxPainter::setClipRect(const KxRectF& r, int operation) {
@@ -91,13 +92,13 @@ void KxPainter::setClipRect(const KxRectF& r, int operation) {
 // Follows GDI+'s clip while it stays a set of rectangles in whole device pixels.
 void KxPainter::trackClipRect(const KxRectF& r, int mode) {
   KxDeviceState& device = canvas_->deviceState();
-  const bool known = status_ == Ok && device.wholePixelTranslation && kxIsWholePixel(r.x) &&
+  const bool known = status_ == Ok && device.wholePixelMapping && kxIsWholePixel(r.x) &&
                      kxIsWholePixel(r.y) && kxIsWholePixel(r.width) && kxIsWholePixel(r.height);
   std::vector<KxRect> rects;
   if (known && r.width > 0 && r.height > 0)
-    rects.push_back({int(r.x) + device.dx, int(r.y) + device.dy,
-                     int(r.x) + device.dx + int(r.width) - 1,
-                     int(r.y) + device.dy + int(r.height) - 1});
+    rects.push_back({device.x(int(r.x)), device.y(int(r.y)),
+                     device.x(int(r.x)) + device.length(int(r.width)) - 1,
+                     device.y(int(r.y)) + device.length(int(r.height)) - 1});
   device.combineClip(rects, known, mode);
 }
 
@@ -106,16 +107,18 @@ void KxPainter::setClipRegion(const KxRegion& region, int operation) {
   status_ = GdipSetClipRegion(canvas_->graphics(), region.handle(), combineMode(operation));
   KxDeviceState& device = canvas_->deviceState();
   std::vector<KxRect> rects;
-  const bool known = status_ == Ok && device.wholePixelTranslation &&
-                     regionRects(region, device.dx, device.dy, &rects);
+  const bool known =
+      status_ == Ok && device.wholePixelMapping && regionRects(region, device, &rects);
   device.combineClip(rects, known, combineMode(operation));
 }
 
-// The region's rectangles in device pixels, moved by (dx, dy), as GDI+ clips with them.
-bool KxPainter::regionRects(const KxRegion& region, int dx, int dy,
+// The region's rectangles in device pixels, scaled and moved as GDI+ clips with them.
+bool KxPainter::regionRects(const KxRegion& region, const KxDeviceState& device,
                             std::vector<KxRect>* rects) {
   KxGdip<GpMatrix> matrix;
-  if (GdipCreateMatrix2(1, 0, 0, 1, REAL(dx), REAL(dy), matrix.out()) != Ok) return false;
+  const REAL scale = REAL(device.scale);
+  if (GdipCreateMatrix2(scale, 0, 0, scale, REAL(device.dx), REAL(device.dy), matrix.out()) != Ok)
+    return false;
   UINT count = 0;
   bool known = GdipGetRegionScansCount(region.handle(), &count, matrix.get()) == Ok;
   std::vector<GpRect> scans(count);
@@ -203,17 +206,20 @@ void KxPainter::drawNinePatch(const KxRect& target, const KxPixmap& pixmap,
   if (!ready() || pixmap.isNull()) return;
   const int w = pixmap.width(), h = pixmap.height();
   // Every piece is a part copied at its own size, so all of them go straight into the buffer
-  // when one may (an image of one pixel a unit, on a canvas of one pixel a unit).
-  const uint32_t* image = mayBlendIntoBuffer() && pixmap.density() == 1
+  // when one may (an image of as many pixels a unit as the canvas has).
+  const KxDeviceState& device = canvas_->deviceState();
+  const uint32_t* image = mayBlendIntoBuffer() && pixmap.density() == device.scale
                               ? pixmap.image()->premultipliedPixels()
                               : nullptr;
-  const KxDeviceState& device = canvas_->deviceState();
+  const int density = pixmap.density(), stride = pixmap.pixelWidth();
   for (const KxPatchPiece& p : kxNinePatchPieces(target, w, h, margins)) {
     if (image && p.sourceX >= 0 && p.sourceY >= 0 && p.width > 0 && p.height > 0 &&
         p.sourceX + p.width <= w && p.sourceY + p.height <= h) {
       status_ = Ok;
-      blendIntoBuffer(image + static_cast<size_t>(p.sourceY) * w + p.sourceX, w,
-                      p.targetX + device.dx, p.targetY + device.dy, p.width, p.height);
+      blendIntoBuffer(
+          image + static_cast<size_t>(p.sourceY * density) * stride + p.sourceX * density, stride,
+          device.x(p.targetX), device.y(p.targetY), device.length(p.width),
+          device.length(p.height));
       continue;
     }
     drawPixmap(KxRectF{double(p.targetX), double(p.targetY), double(p.width), double(p.height)},

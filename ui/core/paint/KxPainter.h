@@ -10,6 +10,7 @@
 #include <vector>
 
 class KxCanvas;
+struct KxDeviceState;
 class KxPixmap;
 class KxRegion;
 
@@ -75,7 +76,8 @@ class KxPainter {
  private:
   bool ready() const;
   void trackClipRect(const KxRectF& rect, int combineMode);
-  static bool regionRects(const KxRegion& region, int dx, int dy, std::vector<KxRect>* rects);
+  static bool regionRects(const KxRegion& region, const KxDeviceState& device,
+                          std::vector<KxRect>* rects);
   // Whether the painter knows where pixels land on a window canvas's buffer and what clips them.
   bool mayBlendIntoBuffer() const;
   // Blends an unscaled image part straight into a window canvas's buffer; false (nothing

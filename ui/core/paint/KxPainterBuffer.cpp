@@ -38,7 +38,7 @@ bool isOneColour(const uint32_t* image, int imageWidth, int sx, int sy, int w, i
 // the buffer when the painter knows where they land and what clips them.
 bool KxPainter::mayBlendIntoBuffer() const {
   const KxDeviceState& device = canvas_->deviceState();
-  return canvas_->pixels() && device.wholePixelTranslation &&
+  return canvas_->pixels() && device.wholePixelMapping &&
          device.clipKind != KxDeviceState::OtherClip;
 }
 
@@ -50,7 +50,7 @@ bool KxPainter::copyPixels(const KxRectF& t, const KxPixmap& pixmap, const KxRec
     return false;
   const int imageWidth = pixmap.pixelWidth(), imageHeight = pixmap.pixelHeight();
   const int sx = int(s.x), sy = int(s.y), sw = int(s.width), sh = int(s.height);
-  const int tw = int(t.width), th = int(t.height);
+  const int tw = device.length(int(t.width)), th = device.length(int(t.height));
   if (sx < 0 || sy < 0 || sw <= 0 || sh <= 0 || sx + sw > imageWidth || sy + sh > imageHeight ||
       tw <= 0 || th <= 0)
     return false;
@@ -60,7 +60,7 @@ bool KxPainter::copyPixels(const KxRectF& t, const KxPixmap& pixmap, const KxRec
   uint32_t colour = 0;
   if (scaled && !isOneColour(image, imageWidth, sx, sy, sw, sh, &colour)) return false;
   status_ = Ok;
-  const int x0 = int(t.x) + device.dx, y0 = int(t.y) + device.dy;
+  const int x0 = device.x(int(t.x)), y0 = device.y(int(t.y));
   if (!scaled) {
     blendIntoBuffer(image + static_cast<size_t>(sy) * imageWidth + sx, imageWidth, x0, y0, tw,
                     th);
@@ -84,9 +84,9 @@ bool KxPainter::fillPixels(const KxRectF& r, const KxColor& color) {
   const uint32_t pixel = alpha << 24 | premultiplied(color.red) << 16 |
                          premultiplied(color.green) << 8 | premultiplied(color.blue);
   status_ = Ok;
-  const std::vector<uint32_t> row(static_cast<size_t>(r.width), pixel);
-  blendIntoBuffer(row.data(), 0, int(r.x) + device.dx, int(r.y) + device.dy, int(r.width),
-                  int(r.height));
+  const std::vector<uint32_t> row(static_cast<size_t>(device.length(int(r.width))), pixel);
+  blendIntoBuffer(row.data(), 0, device.x(int(r.x)), device.y(int(r.y)),
+                  device.length(int(r.width)), device.length(int(r.height)));
   return true;
 }
 
@@ -119,10 +119,12 @@ void KxPainter::blendIntoBuffer(const uint32_t* pixels, int stride, int x0, int 
 }
 
 // Text is drawn once into pixels that are kept (see KxTextRunCache) and blended from there,
-// when the painter knows where the layout rectangle lands and what clips it.
+// when the painter knows where the layout rectangle lands and what clips it. Not on a scaled
+// canvas: there text is drawn on the device unclipped (see drawTextOnDevice), and a kept run
+// would cut what reaches past its box.
 bool KxPainter::drawKeptText(const KxRectF& r, const KxString& text, const KxTextStyle& style,
                              uint32_t argb) {
-  if (!mayBlendIntoBuffer()) return false;
+  if (!mayBlendIntoBuffer() || canvas_->deviceState().scale != 1) return false;
   const KxDeviceState& device = canvas_->deviceState();
   const double x = r.x + device.dx, y = r.y + device.dy;
   if (!(std::fabs(x) < 1e6 && std::fabs(y) < 1e6)) return false;
@@ -137,4 +139,3 @@ bool KxPainter::drawKeptText(const KxRectF& r, const KxString& text, const KxTex
                   run->pixelHeight);
   return true;
 }
-

@@ -31,17 +31,23 @@ class KxPainterTest : public GdiplusTest {
 
   // Draws on the window canvas, where the painter may blend kept pixels into the buffer itself,
   // and on a layer, which GDI+ always draws: the two must look the same.
-  void expectAsGdiplusDrawsIt(const char* name, const std::function<void(KxPainter&)>& draw) {
+  // Both canvases have the given scale (device pixels a unit).
+  void expectAsGdiplusDrawsIt(const char* name, const std::function<void(KxPainter&)>& draw,
+                              double scale = 1) {
     // The transform and clip a case sets end with its painter, which saved the state first.
     auto drawOn = [&](KxCanvas* canvas) {
       KxPainter painter(canvas);
       painter.save();
       draw(painter);
     };
+    canvas_.setScale(1);
     KxPainter(&canvas_).clearRect({0, 0, -1, -1});
+    canvas_.setScale(scale);
     drawOn(&canvas_);
+    canvas_.setScale(1);
     std::unique_ptr<KxCanvas> layer = KxCanvas::createLayer(canvas_.width(), canvas_.height());
     ASSERT_TRUE(layer);
+    layer->setScale(scale);
     drawOn(layer.get());
     int wrong = 0;
     for (int y = 0; y < canvas_.height(); ++y)
@@ -333,6 +339,48 @@ TEST_F(KxPainterTest, KeptTextLooksAsGdiplusDrawsIt) {
        [&](KxPainter& p) { p.drawText({0, 0, 400, 300}, path, black); }},
   };
   for (const auto& c : cases) expectAsGdiplusDrawsIt(c.name, c.draw);
+}
+
+// At 200 % whole units land on whole pixels too, so fills and one-colour parts go straight into
+// the buffer there, scaled and clipped in device pixels as GDI+ would.
+TEST_F(KxPainterTest, AtTwiceTheScaleTheBufferStillLooksAsGdiplusDrawsIt) {
+  const KxPixmap edit(L"kxgui:edit_normal.png");
+  const KxPixmap shadow(L"kxgui:shadow.png");
+  ASSERT_FALSE(edit.isNull());
+  ASSERT_FALSE(shadow.isNull());
+  KxTextStyle black = defaultTextStyle();
+  black.color = KxColor(0, 0, 0, 255);
+  const KxColor ground(30, 60, 90, 255), tint(200, 40, 40, 128);
+  const struct {
+    const char* name;
+    std::function<void(KxPainter&)> draw;
+  } cases[] = {
+      {"fills moved by whole units under a clip",
+       [&](KxPainter& p) {
+         p.fillRect({0, 0, 20, 15}, ground);
+         p.setTransform(KxTransform::fromTranslate(1, 2));
+         p.setClipRect({0, 0, 12, 8});
+         p.fillRect({3, 1, 14, 10}, tint);
+       }},
+      {"a one-colour part stretched, under a round region",
+       [&](KxPainter& p) {
+         p.setClipRegion(KxRegion::roundRect(KxRect{0, 0, 16, 12}, 8, 8));
+         p.drawPixmap(KxRectF{1, 1, 18, 13}, edit, KxRectF{6, 6, 9, 9});
+       }},
+      {"an image magnified, which GDI+ draws",
+       [&](KxPainter& p) {
+         p.drawPixmap(KxRectF{-2, -3, 20, 20}, shadow, KxRectF{0, 0, 20, 20});
+       }},
+      {"text between pixels over a colour",
+       [&](KxPainter& p) {
+         p.fillRect({0, 0, 20, 15}, ground);
+         p.drawText({-4.25, 1.5, 40, 12}, KxString(L"OrviZelo"), black);
+       }},
+  };
+  const int drawnBefore = KxTextRunCache::instance().runsDrawn();
+  for (const auto& c : cases) expectAsGdiplusDrawsIt(c.name, c.draw, 2);
+  EXPECT_EQ(KxTextRunCache::instance().runsDrawn(), drawnBefore)
+      << "text reaching past its box is drawn on the device, not kept";
 }
 
 TEST_F(KxPainterTest, TextIsKeptByTextStyleColourSizeAndPlace) {
