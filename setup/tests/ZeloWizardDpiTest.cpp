@@ -163,3 +163,50 @@ TEST_F(ZeloWizardDpi, TheMouseAloneInstallsAt192Dpi) {
   // Its window shows before the test ends, so that the test's end can ask it to quit.
   EXPECT_TRUE(zelotest::waitUntil([] { return FindWindowW(kMainFrameClass, nullptr) != nullptr; }));
 }
+
+// While another installer runs, the check window keeps its notice: at 144 and 192 DPI the
+// window and its controls are the 96-DPI ones times the scale, and a real click at the centre
+// "确定" reports ends the installer with 0.
+TEST_F(ZeloWizardDpi, CheckWindowsNoticeIsTheLogicalOneTimesTheScale) {
+  HelperProcess other;
+  ASSERT_TRUE(other.start(zelotest::helperProgram(),
+                          std::wstring(L"helper hold-mutex ") + product::kSetupMutex, true));
+  std::vector<Placed> logical;
+  for (int dpi : {96, 144, 192}) {
+    SCOPED_TRACE("dpi " + std::to_string(dpi));
+    HelperProcess setup;
+    HWND check = nullptr;
+    {
+      ScreenDpi screen{DWORD(dpi)};
+      ASSERT_TRUE(screen.isSet());
+      wizardui::programDpi() = dpi;
+      ASSERT_TRUE(setup.start(zelotest::binFolder() + L"\\ZeloSetup.exe", L"ZeloSetup.exe", false));
+      // The program has read the screen's DPI once a window of it shows.
+      ASSERT_TRUE(zelotest::waitUntil([&] { return (check = wizardui::findCheckWindow()); }));
+    }
+    ASSERT_TRUE(wizardui::waitShown(L"确定"));
+    RECT frame = {};
+    GetWindowRect(check, &frame);
+    EXPECT_EQ(frame.right - frame.left, wizardui::scaled(372));
+    EXPECT_EQ(frame.bottom - frame.top, wizardui::scaled(186));
+    const std::vector<Placed> placed = placedElements(check);
+    if (dpi == 96) {
+      logical = placed;
+      ASSERT_GE(logical.size(), 2u);
+    } else {
+      ASSERT_EQ(placed.size(), logical.size());
+      for (size_t i = 0; i < placed.size(); ++i) {
+        SCOPED_TRACE(narrow(logical[i].name));
+        const RECT& l = logical[i].rect;
+        const RECT& d = placed[i].rect;
+        EXPECT_EQ(placed[i].name, logical[i].name);
+        EXPECT_EQ(d.left, wizardui::scaled(l.left));
+        EXPECT_EQ(d.top, wizardui::scaled(l.top));
+        EXPECT_EQ(d.right - d.left, wizardui::scaled(l.right - l.left));
+        EXPECT_EQ(d.bottom - d.top, wizardui::scaled(l.bottom - l.top));
+      }
+    }
+    ASSERT_TRUE(wizardui::click(L"确定"));
+    EXPECT_EQ(setup.waitExit(20000), 0) << "the click at the reported centre pressed 确定";
+  }
+}
