@@ -8,6 +8,15 @@
 
 #include <string>
 
+// The installer's log, which stays when the installation goes.
+inline std::wstring setupLog() {
+  return appDataFolder() + L"\\tarsel\\OrviZelo\\setup\\setupV2.log";
+}
+
+// The window class of the demo product's main window, which "完成" starts.
+constexpr wchar_t kMainFrameClass[] =
+    L"TARSEL SPEAK MAIN FRAME | 4D1BB563-E5FC-4771-AD17-6442A4147044";
+
 // What an installation leaves outside its folder, removed again by the tests that install:
 // the uninstall entry, the product's Run value, its links and the favourite link. The tests
 // that call this hold the registry and shell-folder locks.

@@ -24,8 +24,6 @@ using zelotest::TempFolder;
 
 namespace {
 
-std::wstring setupLog() { return appDataFolder() + L"\\tarsel\\OrviZelo\\setup\\setupV2.log"; }
-
 // Every file below folder with its bytes, and every folder, by relative path.
 using Snapshot = std::map<std::wstring, std::vector<uint8_t>>;
 

@@ -23,10 +23,6 @@ using zelotest::TempFolder;
 
 namespace {
 
-std::wstring setupLog() {
-  return appDataFolder() + L"\\tarsel\\OrviZelo\\setup\\setupV2.log";
-}
-
 std::wstring defaultFolder() {
   return specialFolderPath(CSIDL_PROGRAM_FILES) + L"\\tarsel\\OrviZelo";
 }

@@ -23,11 +23,6 @@ using zelotest::TempFolder;
 
 namespace {
 
-constexpr wchar_t kMainFrameClass[] =
-    L"TARSEL SPEAK MAIN FRAME | 4D1BB563-E5FC-4771-AD17-6442A4147044";
-
-std::wstring setupLog() { return appDataFolder() + L"\\tarsel\\OrviZelo\\setup\\setupV2.log"; }
-
 std::string narrow(const std::wstring& text) { return zelotest::utf8(text); }
 
 // A shown element of the wizard's tree, placed from the window's top-left corner.
@@ -35,6 +30,21 @@ struct Placed {
   std::wstring name;
   RECT rect;
 };
+
+// Each element of device is that of logical, at the program's scale.
+void expectScaled(const std::vector<Placed>& device, const std::vector<Placed>& logical) {
+  ASSERT_EQ(device.size(), logical.size());
+  for (size_t i = 0; i < device.size(); ++i) {
+    SCOPED_TRACE(narrow(logical[i].name));
+    const RECT& l = logical[i].rect;
+    const RECT& d = device[i].rect;
+    EXPECT_EQ(device[i].name, logical[i].name);
+    EXPECT_EQ(d.left, wizardui::scaled(l.left));
+    EXPECT_EQ(d.top, wizardui::scaled(l.top));
+    EXPECT_EQ(d.right - d.left, wizardui::scaled(l.right - l.left));
+    EXPECT_EQ(d.bottom - d.top, wizardui::scaled(l.bottom - l.top));
+  }
+}
 
 class ZeloWizardDpi : public InstallerKeyTest {
  protected:
@@ -115,18 +125,7 @@ TEST_F(ZeloWizardDpi, WindowAndControlsAreTheLogicalOnesTimesTheScale) {
     EXPECT_EQ(frame.right - frame.left, wizardui::scaled(490));
     EXPECT_EQ(frame.bottom - frame.top, wizardui::scaled(370));
     ASSERT_TRUE(wizardui::waitShown(L"安装"));
-    const std::vector<Placed> device = placedElements(wizard);
-    ASSERT_EQ(device.size(), logical.size());
-    for (size_t i = 0; i < device.size(); ++i) {
-      SCOPED_TRACE(narrow(logical[i].name));
-      const RECT& l = logical[i].rect;
-      const RECT& d = device[i].rect;
-      EXPECT_EQ(device[i].name, logical[i].name);
-      EXPECT_EQ(d.left, wizardui::scaled(l.left));
-      EXPECT_EQ(d.top, wizardui::scaled(l.top));
-      EXPECT_EQ(d.right - d.left, wizardui::scaled(l.right - l.left));
-      EXPECT_EQ(d.bottom - d.top, wizardui::scaled(l.bottom - l.top));
-    }
+    expectScaled(placedElements(wizard), logical);
     setup.kill();
   }
 }
@@ -194,17 +193,7 @@ TEST_F(ZeloWizardDpi, CheckWindowsNoticeIsTheLogicalOneTimesTheScale) {
       logical = placed;
       ASSERT_GE(logical.size(), 2u);
     } else {
-      ASSERT_EQ(placed.size(), logical.size());
-      for (size_t i = 0; i < placed.size(); ++i) {
-        SCOPED_TRACE(narrow(logical[i].name));
-        const RECT& l = logical[i].rect;
-        const RECT& d = placed[i].rect;
-        EXPECT_EQ(placed[i].name, logical[i].name);
-        EXPECT_EQ(d.left, wizardui::scaled(l.left));
-        EXPECT_EQ(d.top, wizardui::scaled(l.top));
-        EXPECT_EQ(d.right - d.left, wizardui::scaled(l.right - l.left));
-        EXPECT_EQ(d.bottom - d.top, wizardui::scaled(l.bottom - l.top));
-      }
+      expectScaled(placed, logical);
     }
     ASSERT_TRUE(wizardui::click(L"确定"));
     EXPECT_EQ(setup.waitExit(20000), 0) << "the click at the reported centre pressed 确定";

@@ -27,11 +27,6 @@ using zelotest::TempFolder;
 
 namespace {
 
-constexpr wchar_t kMainFrameClass[] =
-    L"TARSEL SPEAK MAIN FRAME | 4D1BB563-E5FC-4771-AD17-6442A4147044";
-
-std::wstring setupLog() { return appDataFolder() + L"\\tarsel\\OrviZelo\\setup\\setupV2.log"; }
-
 void tap(WORD key, bool shift = false) {
   INPUT in[4] = {};
   int count = 0;
