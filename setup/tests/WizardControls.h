@@ -39,6 +39,19 @@ inline HWND findInstallerWindow(int width) {
 inline HWND findWizard() { return findInstallerWindow(490); }
 inline HWND findCheckWindow() { return findInstallerWindow(372); }
 
+// Waits for the wizard of a started installer, and for the check window to go, which closes only
+// after the wizard shows, over its middle (clicks wait until it is gone); the wizard, or null.
+inline HWND waitForWizard() {
+  HWND wizard = nullptr;
+  zelotest::waitUntil(
+      [&] {
+        wizard = findWizard();
+        return wizard && !findCheckWindow();
+      },
+      30000);
+  return wizard;
+}
+
 // One element of the accessible tree.
 struct Element {
   int depth = 0;

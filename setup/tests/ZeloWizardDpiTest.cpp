@@ -74,15 +74,8 @@ class ZeloWizardDpi : public InstallerKeyTest {
     wizardui::programDpi() = dpi;
     if (!setup.start(zelotest::binFolder() + L"\\ZeloSetup.exe", L"ZeloSetup.exe", false))
       return nullptr;
-    HWND wizard = nullptr;
     // The program has read the screen's DPI once a window of it shows.
-    zelotest::waitUntil(
-        [&] {
-          wizard = wizardui::findWizard();
-          return wizard && !wizardui::findCheckWindow();
-        },
-        30000);
-    return wizard;
+    return wizardui::waitForWizard();
   }
   // The shown, named elements of the wizard, placed from its window's corner.
   static std::vector<Placed> placedElements(HWND wizard) {

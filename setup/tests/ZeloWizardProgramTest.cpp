@@ -176,16 +176,7 @@ class ZeloWizardProgram : public InstallerKeyTest {
   HWND startWizard(HelperProcess& setup, const std::wstring& name = L"ZeloSetup.exe") {
     const std::wstring program = zelotest::binFolder() + L"\\" + name;
     if (!setup.start(program, name, false)) return nullptr;
-    HWND wizard = nullptr;
-    // NOTE: the check window closes only after the wizard shows, over its middle: clicks wait
-    // until it is gone.
-    zelotest::waitUntil(
-        [&] {
-          wizard = wizardui::findWizard();
-          return wizard && !wizardui::findCheckWindow();
-        },
-        30000);
-    return wizard;
+    return wizardui::waitForWizard();
   }
   bool waitLog(zelotest::LogTail& tail, const std::wstring& line, DWORD timeoutMs = 60000) {
     return zelotest::waitUntil([&] { return tail.contains(line); }, timeoutMs);
